@@ -1,0 +1,63 @@
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace {
+QString caption() { return QStringLiteral("Zavlin"); }
+
+QWidget* activeParent() { return QApplication::activeWindow(); }
+
+class QtUi final : public Ui {
+public:
+    void message(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::Ok, activeParent());
+        box.exec();
+    }
+    bool confirm(const QString& text) override {
+        QMessageBox box(QMessageBox::Question, caption(), text,
+                        QMessageBox::Yes | QMessageBox::Cancel, activeParent());
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+    void error(const QString& text) override {
+        QMessageBox box(QMessageBox::Critical, caption(), text, QMessageBox::Ok, activeParent());
+        box.exec();
+    }
+    int showModal(QDialog& dialog) override { return dialog.exec(); }
+    std::optional<FontChoice> chooseFont(const FontChoice& initial, QWidget* parent) override {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, initial.font, parent);
+        if (!ok)
+            return std::nullopt;
+        return FontChoice{font, initial.color};
+    }
+    std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) override {
+        const QColor color = QColorDialog::getColor(initial, parent);
+        if (!color.isValid())
+            return std::nullopt;
+        return color;
+    }
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+Ui* replacementUi = nullptr;
+} // namespace
+
+Ui& ui() {
+    static QtUi real;
+    return replacementUi ? *replacementUi : real;
+}
+
+void setUi(Ui* replacement) { replacementUi = replacement; }

@@ -1,0 +1,42 @@
+#pragma once
+// Everything that waits for a person goes through this one seam, so nothing blocks a test:
+// the real implementation shows Qt's dialogs, the test double records what was asked and
+// answers from a queue (tests/support/recording_ui.h).
+#include <QColor>
+#include <QFont>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QUrl;
+class QWidget;
+
+struct FontChoice {
+    QFont font;
+    QColor color = Qt::black;
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // Plain message box: caption "Zavlin", the text, one OK button.
+    virtual void message(const QString& text) = 0;
+    // Confirmation box with Yes and Cancel; true only for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // The program-wide error display: error icon, caption "Zavlin", the text as given.
+    virtual void error(const QString& text) = 0;
+    // Shows a window modally and returns its result code.
+    virtual int showModal(QDialog& dialog) = 0;
+    // The system font dialog; nullopt when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, QWidget* parent) = 0;
+    // The system colour dialog; nullopt when cancelled.
+    virtual std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) = 0;
+    // The system print dialog on the given printer; true when the user confirms.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // The shell's "open" action on an address.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The seam the program talks through; setUi(nullptr) goes back to the real dialogs.
+Ui& ui();
+void setUi(Ui* replacement);

@@ -1,0 +1,93 @@
+#include "register/receipt_grid.h"
+
+#include "platform/program_error.h"
+#include "register/receipt_table.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+
+ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
+    : QTableView(parent), m_table(table) {
+    setModel(&table);
+    applyDesign();
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_silent)
+            emit clickNotification();
+    });
+    // When the rows shown shrink below the selection, the grid moves it up to the new last
+    // row itself, without a click notification.
+    connect(&table, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_silent = true; });
+    connect(&table, &QAbstractItemModel::rowsRemoved, this, [this] {
+        keepSelectionOnShownRows();
+        m_silent = false;
+    });
+    connect(&table, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!selectionModel()->hasSelection()) {
+            const QSignalBlocker block(selectionModel());
+            selectRow(0);
+        }
+    });
+    if (table.rowCount() > 0) {
+        const QSignalBlocker block(selectionModel());
+        selectRow(0);
+    }
+}
+
+void ReceiptGrid::applyDesign() {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(1);
+    for (int c = 0; c < ColumnCount; ++c)
+        setColumnWidth(c, ColumnWidths[static_cast<size_t>(c)]);
+    viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void ReceiptGrid::keepSelectionOnShownRows() {
+    const int lastModelRow = m_table.rowCount() - 1;
+    if (lastModelRow < 0)
+        return;
+    if (!selectionModel()->hasSelection() || currentIndex().row() > lastModelRow ||
+        !currentIndex().isValid())
+        selectRow(lastModelRow);
+}
+
+void ReceiptGrid::selectGridRow(int row) {
+    if (row < 1 || row >= m_table.shownRowCount())
+        throw ProgramError(QStringLiteral("Grid index out of range"));
+    if (row == currentGridRow() && selectionModel()->isRowSelected(row - 1, {}))
+        return;
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    const QModelIndex target = m_table.index(row - 1, column);
+    selectionModel()->setCurrentIndex(
+        target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(target);
+}
+
+int ReceiptGrid::selectionBottom() const {
+    int bottom = 0;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    for (const QModelIndex& index : rows)
+        bottom = std::max(bottom, index.row() + 1);
+    return bottom > 0 ? bottom : currentGridRow();
+}
+
+int ReceiptGrid::currentGridRow() const {
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
+}
+
+void ReceiptGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    emit doubleClickNotification();
+}

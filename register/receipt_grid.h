@@ -1,0 +1,37 @@
+#pragma once
+// The main window's grid over the receipt table: whole-row selection with range selection,
+// 24-pixel rows, no editing in place, and one click notification for every move of the
+// selection by mouse, keyboard or program. Rows are numbered as grid rows (row 0 is the header).
+#include <QTableView>
+
+class ReceiptTable;
+
+class ReceiptGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit ReceiptGrid(ReceiptTable& table, QWidget* parent = nullptr);
+
+    // Moves the whole-row selection to grid row r and notifies as a click; nothing happens
+    // when r is already the current row. Throws ProgramError("Grid index out of range")
+    // when r is 0 or at or past the rows shown.
+    void selectGridRow(int row);
+    // The highest-numbered grid row of the selection (1 when nothing is selected).
+    int selectionBottom() const;
+    // The grid row holding the current cell (1 when there is none).
+    int currentGridRow() const;
+
+signals:
+    // The grid's click notification: the selection moved.
+    void clickNotification();
+    void doubleClickNotification();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void applyDesign();
+    void keepSelectionOnShownRows();
+
+    ReceiptTable& m_table;
+    bool m_silent = false; // selection moves made by the grid itself notify nothing
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The cell store of the receipt table. Grid row 0 is the header (the view's horizontal
+// header); grid row r > 0 is model row r - 1. Cells are readable and writable in any row,
+// also past the rows shown: a text written there stays stored and shows up once the row
+// count grows, and a cell never written reads as the empty text.
+#include "register/receipt_columns.h"
+
+#include <QAbstractTableModel>
+#include <array>
+#include <vector>
+
+class ReceiptTable : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReceiptTable(QObject* parent = nullptr);
+
+    // Grid coordinates: column 0..16, row 0 (header) upwards.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+
+    // Number of grid rows shown, the header row included (at least 1).
+    int shownRowCount() const { return m_shownRows; }
+    void setShownRowCount(int gridRows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    using Row = std::array<QString, ColumnCount>;
+    std::vector<Row> m_rows; // indexed by grid row; grows on writing
+    int m_shownRows = 1;
+};
