@@ -8,6 +8,4 @@ TForm8::TForm8(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setGeometry(424, 336, 570, 181);
 }
 
-void TForm8::showForIssue(const CardInputs& inputs) {
-    m_inputs = inputs;
-}
+void TForm8::showForIssue(const CardInputs& inputs) { m_inputs = inputs; }
