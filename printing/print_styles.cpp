@@ -1,6 +1,9 @@
 #include "printing/print_styles.h"
 
+#include "platform/program_error.h"
+
 #include <QFontInfo>
+#include <QLabel>
 #include <QWidget>
 #include <cstdlib>
 
@@ -44,4 +47,21 @@ int deviceHeightOfPoints(int points, int dpi) {
 
 PrintFont printFontOf(const QWidget& widget, QPalette::ColorRole role) {
     return PrintFont{widget.font(), widget.palette().color(role)};
+}
+
+void addPrintStyleLabels(QWidget& form, std::span<const PrintStyleDesign> designs) {
+    for (const PrintStyleDesign& design : designs) {
+        auto* label = new QLabel(QString::number(design.number), &form);
+        label->setObjectName(QStringLiteral("Label%1").arg(design.number));
+        label->setFont(printStyleFont(design.heightAt96, design.bold, design.italic));
+        label->setVisible(false);
+    }
+}
+
+PrintFont printStyleOf(const QWidget& form, int number) {
+    const auto* label = form.findChild<const QLabel*>(QStringLiteral("Label%1").arg(number),
+                                                      Qt::FindDirectChildrenOnly);
+    if (!label)
+        throw ProgramError(QStringLiteral("Print style %1 is missing").arg(number));
+    return printFontOf(*label);
 }
