@@ -70,16 +70,18 @@ void ReceiptGrid::selectGridRow(int row) {
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
     const QModelIndex target = m_table.index(row - 1, column);
-    selectionModel()->setCurrentIndex(
-        target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
     scrollTo(target);
 }
 
 int ReceiptGrid::selectionBottom() const {
+    // Asked for every cell painted: walk the few selection ranges, not the selected rows,
+    // so that a selection over the whole register stays cheap.
     int bottom = 0;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    for (const QModelIndex& index : rows)
-        bottom = std::max(bottom, index.row() + 1);
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection)
+        bottom = std::max(bottom, range.bottom() + 1);
     return bottom > 0 ? bottom : currentGridRow();
 }
 
