@@ -1,5 +1,6 @@
 #include "printing/print_styles.h"
 
+#include <QFontInfo>
 #include <QWidget>
 #include <cstdlib>
 
@@ -11,7 +12,9 @@ int divideRounded(long long a, long long b) {
 }
 } // namespace
 
-int printStylePoints(int heightAt96) { return divideRounded(-static_cast<long long>(heightAt96) * 72, 96); }
+int printStylePoints(int heightAt96) {
+    return divideRounded(-static_cast<long long>(heightAt96) * 72, 96);
+}
 
 QFont printStyleFont(int heightAt96, bool bold, bool italic) {
     QFont font(QStringLiteral("Times New Roman"));
@@ -31,7 +34,8 @@ int fontPoints(const QFont& font) {
         return divideRounded(static_cast<long long>(font.pointSizeF() * 1000), 1000);
     if (font.pixelSize() > 0)
         return printStylePoints(-font.pixelSize());
-    return 0;
+    // No size of its own (a stored height of 0): the size the system gives the face.
+    return QFontInfo(font).pointSize();
 }
 
 int deviceHeightOfPoints(int points, int dpi) {
