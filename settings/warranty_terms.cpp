@@ -1,11 +1,9 @@
 #include "settings/warranty_terms.h"
 
-#include "platform/codepage1251.h"
-#include "platform/file_names.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
-#include "platform/safe_write.h"
+#include "platform/text_file.h"
 #include "register/main_window.h"
 
 #include <QLabel>
@@ -83,15 +81,7 @@ void TForm9::openFromMainWindow() {
 void TForm9::BitBtn1Click() {
     // Every line as the memo shows it, an empty first line included: the card decides by
     // that line whether to print terms, but nothing typed is lost at the next start.
-    QByteArray bytes;
-    for (const QString& line : displayedLines(*Memo1)) {
-        bytes += cp1251::encode(line);
-        bytes += "\r\n";
-    }
-    const WriteResult written =
-        writeFileAtomically(resolveFileName(QStringLiteral("garant.dat")), bytes);
-    if (!written.ok)
-        throw ProgramError(written.error);
+    requireWritten(writeTextLines(QStringLiteral("garant.dat"), displayedLines(*Memo1)));
     accept();
 }
 

@@ -298,8 +298,6 @@ void CardPromptTest::termsAsTheMemoShowsThem() {
         return;
     }
     const QStringList termLines = after.mid(2, after.size() - 3);
-    QEXPECT_FAIL("a paragraph wider than the memo: its wrapped lines",
-                 "the displayed lines of a wrapping memo come with the print helper", Abort);
     QVERIFY2(termLines.size() >= minimumLines, qPrintable(termLines.join('|')));
     QString joined;
     for (const QString& line : termLines) {

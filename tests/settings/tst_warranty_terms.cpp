@@ -166,7 +166,6 @@ void WarrantyTermsTest::aParagraphWiderThanTheMemoIsWrittenAsItsLines() {
         cp1251::decode(dir.read("garant.dat")).split(QStringLiteral("\r\n"));
     // The paragraph is far wider than the memo: it comes back as several lines that,
     // joined, are the paragraph again, and each fits the memo's width.
-    QEXPECT_FAIL("", "the displayed lines of a wrapping memo come with the print helper", Abort);
     QVERIFY2(written.size() >= 4, qPrintable(written.join('|')));
     QCOMPARE(written.first(), QStringLiteral("Первая."));
     QCOMPARE(written.last(), QString());
