@@ -3,6 +3,7 @@
 #include "intake/edit_issue_dialog.h"
 #include "platform/fonts.h"
 #include "intake/new_receipt_dialog.h"
+#include "intake/warranty_wording.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
@@ -35,6 +36,8 @@ Program::Program() {
     Form3->setCardPrompt(Form8);
     Form5->setReceiptSettings(Form7);
     Form8->setWarrantyTerms(Form9);
+    // The card prints its period in the same wording the issue dialog stores.
+    Form8->setPeriodText(WarrantyPeriodText);
     connectCommands();
 }
 
