@@ -2,6 +2,7 @@
 
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
+#include "platform/pictures.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
@@ -12,6 +13,7 @@
 #include "settings/warranty_terms.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -51,11 +53,23 @@ void Program::connectCommands() {
     c.about = [this] { AboutBox->openFromMainWindow(); };
 }
 
+QStringList translationFolders(const QString& programFolder) {
+    const QDir beside(programFolder);
+    return {beside.filePath(QStringLiteral("translations")),
+            QDir::cleanPath(beside.filePath(QStringLiteral("../share/zavlin/translations"))),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Zavlin"));
+    // The window frames, the task bar and a Wayland desktop's menu entry show the icon.
+    QApplication::setWindowIcon(pictureIcon(Picture::AppIcon));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zavlin"));
     auto* qtTranslator = new QTranslator(qApp);
-    if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTranslator);
+    for (const QString& folder : translationFolders(QCoreApplication::applicationDirPath()))
+        if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                               QStringLiteral("_"), folder)) {
+            QApplication::installTranslator(qtTranslator);
+            break;
+        }
 }
