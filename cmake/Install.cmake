@@ -11,6 +11,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS zavlin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Started from a shortcut on Windows, the program opens no console window beside it.
+set_target_properties(zavlin PROPERTIES WIN32_EXECUTABLE ON)
 
 if(WIN32)
   set(ZAVLIN_TRANSLATIONS_DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
@@ -44,11 +46,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zavlin <${ZAVLIN_CONTACT_EMAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZAVLIN_WEB_SITE}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${PROJECT_DESCRIPTION}\n"
-    " A desktop register for mobile-phone repair shops: numbered intake receipts,\n"
-    " repair states, warranty cards and period reports, with a Russian interface.\n"
-    " The menu entry keeps the register in the folder Zavlin of the user's home.")
+# Below the summary line; CPack indents each line as a Debian description wants it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A desktop register for mobile-phone repair shops: numbered intake receipts,
+repair states, warranty cards and period reports, with a Russian interface.
+The menu entry keeps the register in the folder Zavlin of the user's home.")
 # The libraries come from the program itself; what it loads at run time is named here:
 # the window system plugins (xcb, wayland) and the fonts that stand in for the Windows
 # fonts the printouts are laid out in.
