@@ -6,9 +6,9 @@
 //
 // Each window is opened the way the program opens it (the main window's command), so it
 // shows what the program puts in it; the dialog seam takes the picture when the program
-// asks for the window to be shown modally and answers "cancel". A window that no command
-// opened is shown directly. Nothing here knows a window's controls, so the pictures follow
-// the windows as they grow.
+// asks for the window to be shown modally and answers "cancel". The two prompts are opened
+// the way the other dialogs' "OK" opens them; a window that nothing opened is shown directly.
+// Nothing here knows a window's controls, so the pictures follow the windows as they grow.
 #include "app/program.h"
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
@@ -27,6 +27,7 @@
 #include "settings/warranty_terms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -88,7 +89,7 @@ public:
     }
     void error(const QString& text) override { say(QStringLiteral("error: ") + text); }
     int showModal(QDialog& dialog) override {
-        if (taking && !captured.count(&dialog)) {
+        if (taking && !captured.count(&dialog) && !dialog.objectName().isEmpty()) {
             dialog.show();
             allSaved = savePicture(dialog, pictureFile(dialog)) && allSaved;
             captured.insert(&dialog);
@@ -188,6 +189,16 @@ void runCommand(const std::function<void()>& command, const QString& what) {
     letEventsRun(100);
 }
 
+// The boxes of the edit and issue dialog the warranty card reads, as that dialog's "OK"
+// hands them over, with a warranty of three of whatever unit the dialog offers first.
+CardInputs cardInputs(QWidget& editDialog) {
+    auto* count = editDialog.findChild<QLineEdit*>(QStringLiteral("Edit9"));
+    auto* unit = editDialog.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    if (count && count->text().isEmpty())
+        count->setText(QStringLiteral("3"));
+    return {count, unit, editDialog.findChild<QLineEdit*>(QStringLiteral("Edit10"))};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -240,10 +251,12 @@ int main(int argc, char* argv[]) {
         {program.Form2, c.newReceipt, QStringLiteral("new receipt")},
         {program.Form3, c.editAndIssue, QStringLiteral("edit and issue")},
         {program.Form4, c.report, QStringLiteral("report")},
-        {program.Form5, nullptr, QStringLiteral("receipt print prompt")},
+        {program.Form5, [&] { program.Form5->showForNewReceipt(*program.Form2); },
+         QStringLiteral("receipt print prompt")},
         {program.AboutBox, c.about, QStringLiteral("about")},
         {program.Form7, c.receiptSettings, QStringLiteral("receipt settings")},
-        {program.Form8, nullptr, QStringLiteral("warranty card prompt")},
+        {program.Form8, [&] { program.Form8->showForIssue(cardInputs(*program.Form3)); },
+         QStringLiteral("warranty card prompt")},
         {program.Form9, c.warrantyTerms, QStringLiteral("warranty terms")},
         {program.Form10, c.generalSettings, QStringLiteral("general settings")},
     };
