@@ -62,9 +62,6 @@ QStringList translationFolders(const QString& programFolder) {
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Zavlin"));
-    // The window frames, the task bar and a Wayland desktop's menu entry show the icon.
-    QApplication::setWindowIcon(pictureIcon(Picture::AppIcon));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zavlin"));
     auto* qtTranslator = new QTranslator(qApp);
     for (const QString& folder : translationFolders(QCoreApplication::applicationDirPath()))
         if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
@@ -72,4 +69,7 @@ void prepareApplication() {
             QApplication::installTranslator(qtTranslator);
             break;
         }
+    // The window frames, the task bar and a Wayland desktop's menu entry show the icon.
+    QApplication::setWindowIcon(pictureIcon(Picture::AppIcon));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zavlin"));
 }
