@@ -1,8 +1,9 @@
 #include "app/program.h"
 
+#include "platform/pictures.h"
+
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
-#include "platform/pictures.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
