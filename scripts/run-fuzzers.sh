@@ -21,7 +21,7 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 pids=()
 names=()
 for fuzzer in "$build"/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   name="$(basename "$fuzzer")"
   parser="${name#fuzz_}"
   mkdir -p "$findings/$parser" "$root/fuzz/regressions/$parser"
