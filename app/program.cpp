@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "intake/edit_issue_dialog.h"
+#include "platform/fonts.h"
 #include "intake/new_receipt_dialog.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
@@ -53,6 +54,7 @@ void Program::connectCommands() {
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Zavlin"));
+    installFontSubstitutes();
     auto* qtTranslator = new QTranslator(qApp);
     if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
                            QStringLiteral("_"),

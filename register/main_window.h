@@ -110,6 +110,7 @@ public:
 
 private:
     void createControls();
+    void prepareTimers(); // the clock's label fonts and both timers, before FormCreate's steps
     void createMenu();
     void runCommand(const std::function<void()>& command);
 
