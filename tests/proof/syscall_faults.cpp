@@ -16,6 +16,8 @@ bool armed = false;
 int operations = 0;
 long long bytesWritten = 0;
 bool hit = false;
+bool dataSynced = true;
+bool renamedUnsynced = false;
 QByteArray unreadable;
 
 template <typename F> F next(const char* name) {
@@ -74,6 +76,13 @@ bool refuseOpen(const char* path, int flags) {
     return underDirectory(path) && opensForWriting(flags) && failThisOperation();
 }
 
+// A file given its name while the bytes last written are not known to be on the disk.
+int putInPlace(bool watched, int result) {
+    if (watched && result == 0 && !dataSynced)
+        renamedUnsynced = true;
+    return result;
+}
+
 } // namespace
 
 namespace syscall_faults {
@@ -82,11 +91,14 @@ void arm(const Plan& p) {
     operations = 0;
     bytesWritten = 0;
     hit = false;
+    dataSynced = true;
+    renamedUnsynced = false;
     armed = true;
 }
 void disarm() { armed = false; }
 int operationsSeen() { return operations; }
 bool faultHit() { return hit; }
+bool unsyncedDataPutInPlace() { return renamedUnsynced; }
 void failReadsOf(const QByteArray& absolutePath) { unreadable = absolutePath; }
 } // namespace syscall_faults
 
@@ -125,44 +137,54 @@ ssize_t write(int fd, const void* data, size_t size) {
         }
     }
     const ssize_t done = real(fd, data, allowed);
-    if (done > 0)
+    if (done > 0) {
         bytesWritten += done;
+        dataSynced = false;
+    }
     return done;
 }
 
 int fdatasync(int fd) {
-    if (fdUnderDirectory(fd) && failThisOperation())
+    const bool watched = fdUnderDirectory(fd);
+    if (watched && failThisOperation())
         return -1;
     static const auto real = next<int (*)(int)>("fdatasync");
-    return real(fd);
+    const int result = real(fd);
+    if (watched && result == 0)
+        dataSynced = true;
+    return result;
 }
 
 int fsync(int fd) {
-    if (fdUnderDirectory(fd) && failThisOperation())
+    const bool watched = fdUnderDirectory(fd);
+    if (watched && failThisOperation())
         return -1;
     static const auto real = next<int (*)(int)>("fsync");
-    return real(fd);
+    const int result = real(fd);
+    if (watched && result == 0)
+        dataSynced = true;
+    return result;
 }
 
 int rename(const char* from, const char* to) {
     if (underDirectory(to) && failThisOperation())
         return -1;
     static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return real(from, to);
+    return putInPlace(underDirectory(to), real(from, to));
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
     if (underDirectory(to) && failThisOperation())
         return -1;
     static const auto real = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
-    return real(fromDir, from, toDir, to, flags);
+    return putInPlace(underDirectory(to), real(fromDir, from, toDir, to, flags));
 }
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
     if (underDirectory(to) && failThisOperation())
         return -1;
     static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
-    return real(fromDir, from, toDir, to, flags);
+    return putInPlace(underDirectory(to), real(fromDir, from, toDir, to, flags));
 }
 
 } // extern "C"

@@ -26,6 +26,9 @@ void arm(const Plan& plan);
 void disarm();
 int operationsSeen();
 bool faultHit();
+// Whether a file was renamed or linked into place while the bytes last written to the
+// directory had not been synced to disk successfully.
+bool unsyncedDataPutInPlace();
 
 // While set, opening this exact path for reading fails with EACCES, as it does for a user
 // without read permission (the tests run as root, who may read anything).

@@ -27,12 +27,3 @@ qint64 FailDevice::writeData(const char* data, qint64 size) {
     m_written.append(data, size);
     return size;
 }
-
-bool FailDevice::flushDevice() {
-    if (m_fault == Fault::FailFlush && m_written.size() >= m_limit) {
-        m_faultHit = true;
-        setErrorString(QStringLiteral("Input/output error"));
-        return false;
-    }
-    return true;
-}

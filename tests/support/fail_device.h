@@ -1,6 +1,8 @@
 #pragma once
-// A write-only device that misbehaves on purpose, to prove that a save which meets a fault
-// halfway reports it and replaces nothing. It keeps what reached it in memory.
+// A write-only device that misbehaves on purpose, to prove that every codec writer reports a
+// device that stops taking bytes. It keeps what reached it in memory. (A failing flush has no
+// place here: QIODevice has no flush to fail; it is injected under QSaveFile instead, see
+// tests/proof/syscall_faults.h.)
 #include <QIODevice>
 
 class FailDevice : public QIODevice {
@@ -10,7 +12,6 @@ public:
         None,        // accepts everything
         FailAfter,   // writeData() returns -1 once `limit` bytes are in
         ShortWrite,  // writeData() takes less than asked once `limit` bytes are in, then errors
-        FailFlush,   // accepts every byte, but the flush after them fails
     };
 
     explicit FailDevice(Fault fault = Fault::None, qint64 limit = 0, QObject* parent = nullptr);
@@ -19,9 +20,6 @@ public:
     // How many write calls reached the device, whether they succeeded or not.
     int writeCalls() const { return m_writeCalls; }
     bool faultHit() const { return m_faultHit; }
-
-    // QIODevice has no virtual flush(); a writer that must know its bytes are down asks this.
-    bool flushDevice();
 
     bool isSequential() const override { return true; }
 
