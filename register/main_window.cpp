@@ -133,8 +133,11 @@ void TForm1::createControls() {
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);
     resize(1046, 710);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - QPoint(1046 / 2, 710 / 2));
+    if (const QScreen* shown = screen()) {
+        QRect centred = geometry();
+        centred.moveCenter(shown->availableGeometry().center());
+        move(centred.topLeft());
+    }
 
     Image1 = new QLabel(central);
     Image1->setPixmap(picture(Picture::Search));

@@ -50,6 +50,13 @@ struct MainWindowFixture {
         return QTest::qWaitForWindowActive(form.get());
     }
 
+    // Types the text key by key, as the keyboard would; Cyrillic letters included, which
+    // QTest::keyClicks cannot name as keys.
+    static void type(QWidget* target, const QString& text) {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
     static bool noWindowLeftOpen() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
