@@ -116,6 +116,7 @@ public:
 
 private:
     void createControls();
+    void prepareTimers(); // the clock's label fonts and both timers, before FormCreate's steps
     void connectControls();
     void selectFoundRow(int row);
     void createMenu();
