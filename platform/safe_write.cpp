@@ -1,17 +1,69 @@
 #include "platform/safe_write.h"
 
+#include "platform/program_error.h"
+
 #include <QSaveFile>
 
-WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// What is in the temporary file on disk, so that a write the system cut short (a full disk)
+// is caught before the file can replace anything.
+qint64 sizeOnDisk(const QSaveFile& file) {
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0)
+        return -1;
+    return status.st_size;
+}
+
+// QSaveFile::commit() syncs the file to disk but ignores a failure (it takes it for "not
+// supported") and replaces the old file all the same. A failed sync means the new bytes may
+// never reach the disk, so the old file must stay: sync here, where the failure is seen.
+QString syncFailure(const QSaveFile& file) {
+    if (::fdatasync(file.handle()) == 0 || errno == EINVAL || errno == EROFS)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString describe(const QSaveFile& file, const char* fallback) {
+    const QString error = file.errorString();
+    return error.isEmpty() || error == QLatin1String("Unknown error") ? QString::fromUtf8(fallback)
+                                                                       : error;
+}
+} // namespace
+
+bool writeAll(QIODevice& device, QByteArrayView bytes) {
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
+        return {false, describe(file, "cannot create the file")};
+    const bool written = writer(file);
+    const qint64 expected = file.pos();
+    if (!written || !file.flush() || sizeOnDisk(file) != expected) {
+        const QString error = describe(file, "the file was not written whole");
         file.cancelWriting();
         return {false, error};
     }
+    if (const QString failure = syncFailure(file); !failure.isEmpty()) {
+        file.cancelWriting();
+        return {false, failure};
+    }
     if (!file.commit())
-        return {false, file.errorString()};
+        return {false, describe(file, "the file could not be replaced")};
     return {};
+}
+
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    return writeFileAtomically(path, [&bytes](QIODevice& device) { return writeAll(device, bytes); });
+}
+
+void requireWritten(const WriteResult& result) {
+    if (!result.ok)
+        throw ProgramError(result.error);
 }

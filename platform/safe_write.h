@@ -2,12 +2,31 @@
 // Every file is replaced atomically: a temporary file in the same directory, every write's
 // byte count checked, flush() before commit(), cancelled on any shortfall. A failed save
 // leaves the previous file byte-identical.
+//
+// Debian's Qt 6.4 has been seen to let QSaveFile::commit() succeed after a short write on
+// a full disk, putting a truncated file in place. So the temporary file's size on disk is
+// compared with the bytes handed to it before it may replace anything.
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 struct WriteResult {
     bool ok = true;
     QString error; // the system's description of the failure when !ok
+    explicit operator bool() const { return ok; }
 };
 
+// Writes everything the writer puts into the device, or nothing at all. The writer returns
+// false on any shortfall (writeAll below does the byte counting for it).
+using DeviceWriter = std::function<bool(QIODevice& device)>;
+WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer);
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// One write whose byte count is checked: false unless every byte was taken.
+bool writeAll(QIODevice& device, QByteArrayView bytes);
+
+// For the file writes that have no failure handling of their own: a failed write becomes a
+// ProgramError carrying the system's description, for the program-wide error display.
+void requireWritten(const WriteResult& result);
