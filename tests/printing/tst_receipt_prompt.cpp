@@ -5,6 +5,7 @@
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
 #include "register/receipt_columns.h"
+#include "register/register_file.h"
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_line_stream.h"
@@ -47,6 +48,15 @@ void fillRow(TForm1& main, int row, const QString& number) {
     main.setCell(ColModel, row, QStringLiteral("Siemens C35"));
     main.setCell(ColKit, row, QStringLiteral("ТА;Зар"));
     main.setCell(ColFault, row, QStringLiteral("нет звука"));
+}
+
+// The mark of a row as the register file holds it.
+QString storedMark(const WorkDir& dir, int row) {
+    const QByteArray bytes = dir.read(QStringLiteral("base.dat"));
+    const qsizetype at = qsizetype(row - 1) * registerfile::RecordSize;
+    if (bytes.size() < at + registerfile::RecordSize)
+        return QStringLiteral("<no record %1>").arg(row);
+    return decodeTextField(bytes.constData() + at + registerfile::columnOffset(ColReceiptPrinted));
 }
 
 bool noWindowLeftOpen() {
@@ -93,6 +103,7 @@ void ReceiptPromptTest::init() {
     m_ui = std::make_unique<RecordingUi>();
     m_clock = std::make_unique<FakeClock>();
     m_main = std::make_unique<TForm1>();
+    m_ui->calls.clear(); // what start-up said about the files of an empty directory
     m_settings = new TForm7(*m_main, m_main.get());
     m_prompt = new TForm5(*m_main, m_main.get());
     m_prompt->setReceiptSettings(m_settings);
@@ -210,6 +221,9 @@ void ReceiptPromptTest::yesCancelledLeavesThePromptOpenAndNoThenMarksMinus() {
     QCOMPARE(m_ui->calls, (QStringList{"modal: Form5", "printer"}));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QStringLiteral("-"));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 1), QString());
+    // The mark is in the register file at once: it survives the program's end.
+    QCOMPARE(storedMark(*m_dir, 2), QStringLiteral("-"));
+    QCOMPARE(storedMark(*m_dir, 1), QString());
     QVERIFY(!m_prompt->isVisible());
 }
 
@@ -248,6 +262,7 @@ void ReceiptPromptTest::yesFailingTellsThePrinterFailure() {
     QVERIFY(stayedOpen);
     QCOMPARE(m_ui->calls, asked);
     QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QString());
+    QVERIFY(!m_dir->exists(QStringLiteral("base.dat")));
     QVERIFY(!m_printed.open);
     QVERIFY(!TPrinterLineStream::jobInProgress());
 }
@@ -271,6 +286,7 @@ void ReceiptPromptTest::yesPrintsMarksPlusAndEndsTheNewReceiptDialog() {
     QVERIFY(!beneath.isVisible());
     QCOMPARE(beneath.result(), int(QDialog::Accepted));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QStringLiteral("+"));
+    QCOMPARE(storedMark(*m_dir, 2), QStringLiteral("+"));
     QCOMPARE(m_streamsMade, 1);
     QCOMPARE(m_printed.jobs, 1);
     QCOMPARE(m_printed.lines().at(1),
@@ -309,6 +325,7 @@ void ReceiptPromptTest::menuPrintsTheSelectedRow() {
                            QStringLiteral("Квитанция №1")));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 1), QStringLiteral("+"));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QString());
+    QCOMPARE(storedMark(*m_dir, 1), QStringLiteral("+"));
 }
 
 void ReceiptPromptTest::menuOnAnEmptyRowSaysSo() {
