@@ -77,6 +77,7 @@ void WarrantyTermsTest::okWritesEveryDisplayedLine() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     const int result = openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(typed);
         form.BitBtn1->click();
@@ -94,6 +95,7 @@ void WarrantyTermsTest::okReplacesTheFileWhateverItsLetterCase() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(QStringLiteral("новый текст"));
         form.BitBtn1->click();
@@ -109,6 +111,7 @@ void WarrantyTermsTest::aFailedWriteIsShownAndTheDialogStaysOpen() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     bool openAfterOk = false;
     openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(QStringLiteral("Гарантия."));
@@ -131,6 +134,7 @@ void WarrantyTermsTest::cancelWritesNothingAndKeepsTheText() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     form.Memo1->setPlainText(QStringLiteral("старый текст"));
     const int result = openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(QStringLiteral("набрано и отменено"));
@@ -154,6 +158,7 @@ void WarrantyTermsTest::aParagraphWiderThanTheMemoIsWrittenAsItsLines() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     QString paragraph;
     for (int i = 1; i <= 40; ++i)
         paragraph += QStringLiteral("слово%1 ").arg(i);
@@ -182,6 +187,7 @@ void WarrantyTermsTest::fontButton() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(14);
     arial.setBold(true);
@@ -208,6 +214,7 @@ void WarrantyTermsTest::layout() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     QCOMPARE(form.objectName(), QStringLiteral("Form9"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Настройка гарантийного талона"));
     QCOMPARE(main.attached.termsMemo, form.Memo1);
