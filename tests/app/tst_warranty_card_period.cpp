@@ -64,7 +64,9 @@ void WarrantyCardPeriodTest::periodWithItsPluralWord_data() {
     QTest::newRow("24 months") << "24"
                                << "месяцев"
                                << "24 месяца";
-    QTest::newRow("0 days") << "0" << "дней" << "0 дней";
+    QTest::newRow("0 days") << "0"
+                            << "дней"
+                            << "0 дней";
     QTest::newRow("count as typed") << "06"
                                     << "месяцев"
                                     << "06 месяцев";
