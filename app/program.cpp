@@ -3,7 +3,9 @@
 #include "platform/pictures.h"
 
 #include "intake/edit_issue_dialog.h"
+#include "platform/fonts.h"
 #include "intake/new_receipt_dialog.h"
+#include "intake/warranty_wording.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
@@ -37,6 +39,8 @@ Program::Program() {
     Form3->setCardPrompt(Form8);
     Form5->setReceiptSettings(Form7);
     Form8->setWarrantyTerms(Form9);
+    // The card prints its period in the same wording the issue dialog stores.
+    Form8->setPeriodText(WarrantyPeriodText);
     connectCommands();
 }
 
@@ -63,6 +67,7 @@ QStringList translationFolders(const QString& programFolder) {
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Zavlin"));
+    installFontSubstitutes();
     auto* qtTranslator = new QTranslator(qApp);
     for (const QString& folder : translationFolders(QCoreApplication::applicationDirPath()))
         if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),

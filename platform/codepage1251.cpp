@@ -56,8 +56,12 @@ QByteArray encode(QStringView text) {
     const auto& table = reverseTable();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        // A character beyond the 16-bit range is one character and becomes one '?'.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
         if (u < 0x80)
             *out++ = static_cast<char>(u);
         else if (unsigned char b = table.byteOf[u])
@@ -65,6 +69,7 @@ QByteArray encode(QStringView text) {
         else
             *out++ = '?';
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

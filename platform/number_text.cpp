@@ -9,7 +9,9 @@ namespace {
 constexpr int Precision = 15;
 } // namespace
 
-QString numberText(double value) { return numberText(value, QLocale::system()); }
+QString numberText(double value) {
+    return numberText(value, QLocale::system());
+}
 
 QString numberText(double value, const QLocale& locale) {
     return numberText(value, locale.decimalPoint());
@@ -47,11 +49,11 @@ QString numberText(double value, const QString& decimalSeparator) {
             text += decimalSeparator + QString::fromLatin1(digits.mid(1));
         text += QLatin1Char('E') + QString::number(exponent);
     } else if (integerDigits <= 0) {
-        text += QLatin1Char('0') + decimalSeparator +
-                QString(-integerDigits, QLatin1Char('0')) + QString::fromLatin1(digits);
+        text += QLatin1Char('0') + decimalSeparator + QString(-integerDigits, QLatin1Char('0')) +
+                QString::fromLatin1(digits);
     } else if (digits.size() <= integerDigits) {
-        text += QString::fromLatin1(digits) +
-                QString(integerDigits - digits.size(), QLatin1Char('0'));
+        text +=
+            QString::fromLatin1(digits) + QString(integerDigits - digits.size(), QLatin1Char('0'));
     } else {
         text += QString::fromLatin1(digits.left(integerDigits)) + decimalSeparator +
                 QString::fromLatin1(digits.mid(integerDigits));

@@ -4,7 +4,10 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // What is in the temporary file on disk, so that a write the system cut short (a full disk)
@@ -14,6 +17,15 @@ qint64 sizeOnDisk(const QSaveFile& file) {
     if (::fstat(file.handle(), &status) != 0)
         return -1;
     return status.st_size;
+}
+
+// QSaveFile::commit() syncs the file to disk but ignores a failure (it takes it for "not
+// supported") and replaces the old file all the same. A failed sync means the new bytes may
+// never reach the disk, so the old file must stay: sync here, where the failure is seen.
+QString syncFailure(const QSaveFile& file) {
+    if (::fdatasync(file.handle()) == 0 || errno == EINVAL || errno == EROFS)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 QString describe(const QSaveFile& file, const char* fallback) {
@@ -37,6 +49,10 @@ WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer)
         const QString error = describe(file, "the file was not written whole");
         file.cancelWriting();
         return {false, error};
+    }
+    if (const QString failure = syncFailure(file); !failure.isEmpty()) {
+        file.cancelWriting();
+        return {false, failure};
     }
     if (!file.commit())
         return {false, describe(file, "the file could not be replaced")};

@@ -25,8 +25,9 @@ PrinterSystem currentPrinterSystem() {
         return *g_override;
     PrinterSystem system;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    system.hasDefaultPrinter = !defaultPrinter.isNull() &&
-                               QPrinterInfo::availablePrinterNames().contains(defaultPrinter.printerName());
+    system.hasDefaultPrinter =
+        !defaultPrinter.isNull() &&
+        QPrinterInfo::availablePrinterNames().contains(defaultPrinter.printerName());
 #if defined(Q_OS_WIN)
     // The native dialog lists only installed printers; a PDF writer is one of them.
     system.dialogWritesPdf = false;
@@ -37,7 +38,9 @@ PrinterSystem currentPrinterSystem() {
     return system;
 }
 
-void overridePrinterSystem(std::optional<PrinterSystem> system) { g_override = system; }
+void overridePrinterSystem(std::optional<PrinterSystem> system) {
+    g_override = system;
+}
 
 void forgetPrinterChoice() {
     g_printer.reset();
@@ -50,11 +53,13 @@ bool PrintDialog::Execute() {
         const PrinterSystem system = currentPrinterSystem();
         if (!system.hasDefaultPrinter) {
             if (!system.dialogWritesPdf)
-                throw ProgramError(QStringLiteral("There is no default printer currently selected"));
+                throw ProgramError(
+                    QStringLiteral("There is no default printer currently selected"));
             // Nothing installed to print on: the dialog opens on its PDF writer.
             printer.setOutputFormat(QPrinter::PdfFormat);
             if (printer.outputFileName().isEmpty())
-                printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("Zavlin.pdf")));
+                printer.setOutputFileName(
+                    QDir::current().absoluteFilePath(QStringLiteral("Zavlin.pdf")));
         }
     }
     if (!ui().choosePrinter(printer, m_owner))

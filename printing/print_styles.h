@@ -5,7 +5,45 @@
 
 #include <QPalette>
 
+#include <array>
+#include <span>
+
 class QWidget;
+
+// One print style as designed: its number (the caption of its hidden label "Label<number>"),
+// its height at 96 pixels per inch and its style.
+struct PrintStyleDesign {
+    int number;
+    int heightAt96;
+    bool bold;
+    bool italic;
+};
+
+// The receipt styles 2 to 6, on Form5.
+inline constexpr std::array<PrintStyleDesign, 5> ReceiptStyleDesigns{{
+    {2, -27, true, false},
+    {3, -21, false, true},
+    {4, -19, false, true},
+    {5, -16, true, false},
+    {6, -16, false, true},
+}};
+// The card styles 2 to 8, on Form8.
+inline constexpr std::array<PrintStyleDesign, 7> CardStyleDesigns{{
+    {2, -29, true, false},
+    {3, -21, false, true},
+    {4, -19, true, false},
+    {5, -16, true, true},
+    {6, -16, true, false},
+    {7, -16, false, true},
+    {8, -21, true, false},
+}};
+
+// Puts the hidden labels of the styles on a prompt window: "Label<number>", captioned with
+// the number, in the style's font. Nothing changes them afterwards.
+void addPrintStyleLabels(QWidget& form, std::span<const PrintStyleDesign> designs);
+// Print style <number> of a prompt window: the font of its hidden label, in the label's text
+// colour (the system window-text colour).
+PrintFont printStyleOf(const QWidget& form, int number);
 
 // The whole number nearest to -heightAt96 * 72 / 96, halves away from zero (-27 -> 20 pt).
 int printStylePoints(int heightAt96);

@@ -23,7 +23,7 @@ public:
 
     // The font is already sized in device units (pixelSize); metrics are of that font.
     virtual void setFont(const QFont& font, const QColor& color) = 0;
-    virtual int fontHeight() const = 0;       // ascent plus descent
+    virtual int fontHeight() const = 0; // ascent plus descent
     virtual int averageCharWidth() const = 0;
     virtual int textWidth(const QString& text) const = 0;
     // The text's top-left corner at (x, y); whatever passes the page's edge is clipped.

@@ -4,6 +4,8 @@
 #include "printing/print_styles.h"
 #include "printing/printer_surface.h"
 
+#include <algorithm>
+
 namespace {
 // One job at a time in the whole program: buttons stay live while a page spools.
 bool g_jobOpen = false;
@@ -24,7 +26,9 @@ TPrinterLineStream::~TPrinterLineStream() {
         EndJob();
 }
 
-bool TPrinterLineStream::jobInProgress() { return g_jobOpen; }
+bool TPrinterLineStream::jobInProgress() {
+    return g_jobOpen;
+}
 
 void TPrinterLineStream::UseFont(const PrintFont& font) {
     m_font = font;
@@ -35,7 +39,8 @@ void TPrinterLineStream::UseFont(const PrintFont& font) {
 void TPrinterLineStream::applyFont() {
     // A font keeps its size in points: its height in dots follows the printer's resolution.
     QFont device = m_font.font;
-    device.setPixelSize(deviceHeightOfPoints(fontPoints(m_font.font), m_surface.verticalDpi()));
+    device.setPixelSize(
+        std::max(1, deviceHeightOfPoints(fontPoints(m_font.font), m_surface.verticalDpi())));
     m_surface.setFont(device, m_font.color);
 }
 

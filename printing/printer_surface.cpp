@@ -20,16 +20,24 @@ void PrinterSurface::beginJob() {
         throw ProgramError(QStringLiteral("Printer selected is not valid"));
 }
 
-void PrinterSurface::newPage() { m_printer.newPage(); }
+void PrinterSurface::newPage() {
+    m_printer.newPage();
+}
 
 void PrinterSurface::endJob() {
     if (m_painter.isActive())
         m_painter.end();
 }
 
-int PrinterSurface::pageWidth() const { return m_printer.width(); }
-int PrinterSurface::pageHeight() const { return m_printer.height(); }
-int PrinterSurface::verticalDpi() const { return m_printer.logicalDpiY(); }
+int PrinterSurface::pageWidth() const {
+    return m_printer.width();
+}
+int PrinterSurface::pageHeight() const {
+    return m_printer.height();
+}
+int PrinterSurface::verticalDpi() const {
+    return m_printer.logicalDpiY();
+}
 
 void PrinterSurface::setFont(const QFont& font, const QColor& color) {
     m_painter.setFont(font);
@@ -41,12 +49,23 @@ int PrinterSurface::fontHeight() const {
     return metrics.ascent() + metrics.descent();
 }
 
-int PrinterSurface::averageCharWidth() const { return m_painter.fontMetrics().averageCharWidth(); }
+int PrinterSurface::averageCharWidth() const {
+    return m_painter.fontMetrics().averageCharWidth();
+}
 
 int PrinterSurface::textWidth(const QString& text) const {
     return m_painter.fontMetrics().horizontalAdvance(text);
 }
 
 void PrinterSurface::drawText(int x, int y, const QString& text) {
-    m_painter.drawText(QPoint(x, y + m_painter.fontMetrics().ascent()), text);
+    const QPoint baseline(x, y + m_painter.fontMetrics().ascent());
+    if (x + textWidth(text) <= pageWidth()) {
+        m_painter.drawText(baseline, text);
+        return;
+    }
+    // Only a character wider than the whole page gets here: it stops at the page's edge.
+    m_painter.save();
+    m_painter.setClipRect(QRect(0, 0, pageWidth(), pageHeight()));
+    m_painter.drawText(baseline, text);
+    m_painter.restore();
 }

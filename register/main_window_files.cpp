@@ -1,9 +1,135 @@
 #include "register/main_window.h"
 
-// The register, font and colour files come with the register spine.
-void TForm1::Save() {}
-void TForm1::Open() {}
-void TForm1::Savef() {}
-void TForm1::Openf() {}
-void TForm1::opencol() {}
-void TForm1::savecol() {}
+#include "platform/file_names.h"
+#include "platform/safe_write.h"
+#include "platform/ui.h"
+#include "register/colour_file.h"
+#include "register/font_file.h"
+#include "register/receipt_grid.h"
+#include "register/register_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+const QString RegisterFileName = QStringLiteral("base.dat");
+const QString FontFileName = QStringLiteral("font.dat");
+const QString ColourFileName = QStringLiteral("color.dat");
+
+// "base.dat.bak", or the first of "base.dat.bak1", "base.dat.bak2", ... not taken in any
+// letter case.
+QString freeBackupName() {
+    const QString base = RegisterFileName + QStringLiteral(".bak");
+    QString name = base;
+    for (int n = 1; QFileInfo::exists(resolveFileName(name)); ++n)
+        name = base + QString::number(n);
+    return resolveFileName(name);
+}
+
+// The table holds at most part of this file, and the next save would replace it: keep the
+// file whole beside it. A file that cannot even be read is moved aside instead, which needs
+// no reading; either way the next save cannot destroy it.
+void keepUnreadRegister(const QString& registerPath) {
+    const QString backup = freeBackupName();
+    if (!QFile::copy(registerPath, backup))
+        QFile::rename(registerPath, backup);
+}
+} // namespace
+
+void TForm1::Save() {
+    const QString currency = attached.currencyField ? attached.currencyField->text() : Currency;
+    const RegisterSettings settings{FirmInfo, MasterName, MasterContacts, ReceiptTitle, currency,
+                                    NextReceiptNo};
+    int row = 1;
+    const auto nextRow = [&](ReceiptRecord& record) {
+        if (cell(ColReceiptNo, row).isEmpty())
+            return false;
+        for (int column = 0; column < ColumnCount; ++column)
+            record.cells[column] = cell(column, row);
+        record.settings = settings;
+        ++row;
+        return true;
+    };
+    const WriteResult result =
+        writeFileAtomically(resolveFileName(RegisterFileName),
+                            [&](QIODevice& device) { return writeRegister(device, nextRow); });
+    if (!result) {
+        ui().message(QStringLiteral("Ошибка при сохраниении базы"));
+        return;
+    }
+    if (row > 1)
+        Currency = currency.left(registerfile::MaxTextLength);
+}
+
+void TForm1::Open() {
+    const QString path = resolveFileName(RegisterFileName);
+    QFile file(path);
+    RegisterSettings last;
+    const auto appendRow = [&](const ReceiptRecord& record) {
+        const int row = RecordCount + 1;
+        for (int column = 0; column < ColumnCount; ++column)
+            setCell(column, row, record.cells[column]);
+        ++RecordCount;
+        last = record.settings;
+    };
+    const bool whole = file.open(QIODevice::ReadOnly) && readRegister(file, appendRow);
+    file.close();
+    if (!whole) {
+        if (QFileInfo::exists(path))
+            keepUnreadRegister(path);
+        ui().message(QStringLiteral("Ошибка при открытии базы."));
+        return;
+    }
+    FirmInfo = last.firmInfo;
+    MasterName = last.masterName;
+    MasterContacts = last.masterContacts;
+    ReceiptTitle = last.receiptTitle;
+    Currency = last.currency;
+    NextReceiptNo = last.nextReceiptNo == 0 ? 1 : last.nextReceiptNo;
+    Timer2->start();
+    rc();
+}
+
+void TForm1::Savef() {
+    const auto take = [this](int slot, const QWidget* control) {
+        if (!control)
+            return;
+        fontRecord.entries[slot] = fontEntryOf(*control);
+        fontRecord.colors[slot] = fontColourOf(*control);
+    };
+    take(TableFontSlot, StringGrid1);
+    take(TermsFontSlot, attached.termsMemo);
+    take(FooterFontSlot, attached.footerMemo);
+    requireWritten(
+        writeFileAtomically(resolveFileName(FontFileName), encodeFontRecord(fontRecord)));
+}
+
+void TForm1::Openf() {
+    QFile file(resolveFileName(FontFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<FontRecord> record = readFontRecord(file);
+    file.close();
+    if (!record)
+        return;
+    fontRecord = *record;
+    applyFontEntry(*StringGrid1, fontRecord.entries[TableFontSlot],
+                   fontRecord.colors[TableFontSlot]);
+    Timer2->start();
+}
+
+void TForm1::opencol() {
+    QFile file(resolveFileName(ColourFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (const std::optional<ColourRecord> record = readColourRecord(file))
+        colours = *record;
+}
+
+void TForm1::savecol() {
+    requireWritten(
+        writeFileAtomically(resolveFileName(ColourFileName), encodeColourRecord(colours)));
+}

@@ -1,13 +1,44 @@
 #include "register/main_window.h"
 
 #include "platform/clock.h"
+#include "platform/text_file.h"
+#include "register/font_file.h"
 #include "register/receipt_grid.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
+namespace {
+QFont clockFont(int pixelHeight) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
+    if (!memo)
+        return;
+    for (const QString& line : lines)
+        memo->appendPlainText(line);
+}
+} // namespace
+
+void TForm1::prepareTimers() {
+    Label1->setFont(clockFont(48));
+    Label2->setFont(clockFont(32));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    // Precise, so the deferred step never runs sooner than 100 ms after it was armed.
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+}
+
 void TForm1::FormCreate() {
+    prepareTimers();
     for (int c = 0; c < ColumnCount; ++c)
         setCell(c, 0, columnHeaderText(c));
     ComboBox1->addItems({QStringLiteral("№ квитанции"), QStringLiteral("Ф.И.О."),
@@ -24,13 +55,10 @@ void TForm1::FormCreate() {
     Open();
     Openf();
     opencol();
-
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    // Armed whatever was read: otherwise existing footer texts would not be loaded, and the
+    // next "Ok" in their dialogs would overwrite them with an empty text.
+    Timer2->start();
     Timer1->start();
-    Timer2->setInterval(100);
-    Timer2->setSingleShot(false);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
 void TForm1::Timer1Timer() {
@@ -45,8 +73,21 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
-    // The deferred step comes with start-up.
+    if (attached.currencyField)
+        attached.currencyField->setText(Currency);
+    if (attached.currencyLabel)
+        attached.currencyLabel->setText(Currency);
+    if (attached.termsMemo)
+        applyFontEntry(*attached.termsMemo, fontRecord.entries[TermsFontSlot],
+                       fontRecord.colors[TermsFontSlot]);
+    if (attached.footerMemo)
+        applyFontEntry(*attached.footerMemo, fontRecord.entries[FooterFontSlot],
+                       fontRecord.colors[FooterFontSlot]);
+    if (attached.titleField)
+        attached.titleField->setText(ReceiptTitle);
     Timer2->stop();
+    appendLines(attached.termsMemo, readTextLines(QStringLiteral("garant.dat")));
+    appendLines(attached.footerMemo, readTextLines(QStringLiteral("kvit.dat")));
 }
 
 void TForm1::rc() { m_table.setShownRowCount(RecordCount == 0 ? 2 : RecordCount + 1); }

@@ -13,7 +13,9 @@ int searchColumn(int fieldIndex);
 // A cell matches when its first characters are the search text exactly, letter case
 // respected; a shorter cell does not match, and the empty text matches every cell.
 inline bool prefixMatches(QStringView cell, QStringView text) {
-    return cell.startsWith(text, Qt::CaseSensitive);
+    // Qt's startsWith lets no non-null text match a null cell, and a cell never written is
+    // null: the empty text is taken apart.
+    return text.isEmpty() || cell.startsWith(text, Qt::CaseSensitive);
 }
 
 // The first row in firstRow..lastRow whose cell in the column matches the text; 0 when none

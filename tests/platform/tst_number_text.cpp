@@ -46,15 +46,15 @@ void NumberTextTest::separatorComesFromTheLocale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Russian fraction") << QLocale(QLocale::Russian, QLocale::Russia) << 1000.0 / 3
-                                      << "333,333333333333";
+    QTest::newRow("Russian fraction")
+        << QLocale(QLocale::Russian, QLocale::Russia) << 1000.0 / 3 << "333,333333333333";
     QTest::newRow("Russian large whole: no group separator")
         << QLocale(QLocale::Russian, QLocale::Russia) << 1234567.0 << "1234567";
     QTest::newRow("C fraction") << QLocale::c() << 1000.0 / 3 << "333.333333333333";
     QTest::newRow("English whole: no group separator")
         << QLocale(QLocale::English, QLocale::UnitedStates) << 12500.0 << "12500";
-    QTest::newRow("German scientific") << QLocale(QLocale::German, QLocale::Germany) << 2.5e16
-                                       << "2,5E16";
+    QTest::newRow("German scientific")
+        << QLocale(QLocale::German, QLocale::Germany) << 2.5e16 << "2,5E16";
 }
 
 void NumberTextTest::separatorComesFromTheLocale() {

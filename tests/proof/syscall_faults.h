@@ -1,0 +1,37 @@
+#pragma once
+// Faults injected under the program's own saving code, at the C library calls Qt makes:
+// this object file defines open64, write, fdatasync, fsync, rename, renameat2 and linkat,
+// which the dynamic linker then prefers to the C library's for every call from Qt. Only
+// files under the armed directory are touched, so the test's own output is never hit.
+#include <QByteArray>
+
+namespace syscall_faults {
+
+enum class Kind {
+    FailOperation, // the operation numbered `at` (from 0) fails with `error`
+    FailAfter,     // writes fail with `error` once `at` bytes have been written
+    ShortWrite,    // the write that crosses `at` bytes is cut short; later writes fail
+};
+
+struct Plan {
+    QByteArray directory; // absolute path, no trailing slash
+    Kind kind = Kind::FailOperation;
+    long long at = -1;
+    int error = 0;
+};
+
+// Counted operations: opening a file for writing, each write, each flush to disk, each
+// rename or link. Reads are counted separately and fail only with failReadsOf.
+void arm(const Plan& plan);
+void disarm();
+int operationsSeen();
+bool faultHit();
+// Whether a file was renamed or linked into place while the bytes last written to the
+// directory had not been synced to disk successfully.
+bool unsyncedDataPutInPlace();
+
+// While set, opening this exact path for reading fails with EACCES, as it does for a user
+// without read permission (the tests run as root, who may read anything).
+void failReadsOf(const QByteArray& absolutePath);
+
+} // namespace syscall_faults

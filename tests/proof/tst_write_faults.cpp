@@ -1,0 +1,286 @@
+// Every way a write can fail under a save, tried at every point: the Nth operation of the
+// save (creating the temporary file, each write, the flush to disk, the rename), a device
+// that fills after N bytes, a write cut short. After each failure the file on disk must be
+// byte-identical to the one before and the user told; when no fault is left to hit, the
+// save must write exactly the new content. Then a real full disk, on a small tmpfs.
+#include "platform/program_error.h"
+#include "platform/text_file.h"
+#include "register/colour_file.h"
+#include "register/font_file.h"
+#include "tests/proof/sample_register.h"
+#include "tests/proof/syscall_faults.h"
+#include "tests/support/fail_device.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+#include "register/receipt_grid.h"
+
+#include <QDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
+
+using syscall_faults::Kind;
+
+namespace {
+
+const QString SaveFailed = QStringLiteral("Ошибка при сохраниении базы");
+
+// One of the program's writers, from the previous content of its file to the next.
+struct Writer {
+    QString file;
+    std::function<void(TForm1&)> before; // puts the previous content in place
+    std::function<void(TForm1&)> change; // makes the window hold the next content
+    std::function<void(TForm1&)> save;   // the program's own saving code, as a command runs it
+    QByteArray expected;                 // what a successful save writes
+};
+
+QStringList names(const QString& directory) {
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                     QDir::Name);
+}
+
+QStringList termsLines() {
+    return {QStringLiteral("Гарантия не распространяется на телефоны со следами влаги."),
+            QString(), QStringLiteral("Срок ремонта до 14 дней.")};
+}
+
+Writer writerNamed(const QString& name) {
+    if (name == QLatin1String("register"))
+        return {QStringLiteral("base.dat"), [](TForm1& f) { sample::fill(f, 3); f.Save(); },
+                [](TForm1& f) { sample::fill(f, 4); }, [](TForm1& f) { f.Save(); },
+                sample::registerBytes(4)};
+    if (name == QLatin1String("colour")) {
+        ColourRecord next;
+        next.inRepair = 0x00123456;
+        next.rowFill = 0;
+        next.reserved = {1, 2, 3};
+        return {QStringLiteral("color.dat"), [](TForm1& f) { guarded([&] { f.savecol(); }); },
+                [next](TForm1& f) { f.colours = next; },
+                [](TForm1& f) { guarded([&] { f.savecol(); }); }, encodeColourRecord(next)};
+    }
+    if (name == QLatin1String("font")) {
+        return {QStringLiteral("font.dat"), [](TForm1& f) { guarded([&] { f.Savef(); }); },
+                [](TForm1& f) {
+                    QFont font(QStringLiteral("Times New Roman"));
+                    font.setPixelSize(16);
+                    font.setBold(true);
+                    setControlFont(f.grid(), font, QColor(0x12, 0x34, 0x56));
+                },
+                [](TForm1& f) { guarded([&] { f.Savef(); }); }, QByteArray()};
+    }
+    // The text files have no window of the register behind them: their writer is called
+    // directly, and its result is what the settings dialogs show.
+    return {QStringLiteral("garant.dat"),
+            [](TForm1&) { QVERIFY(writeTextLines(QStringLiteral("garant.dat"), {QStringLiteral("old")})); },
+            [](TForm1&) {},
+            [](TForm1&) {
+                const WriteResult r = writeTextLines(QStringLiteral("garant.dat"), termsLines());
+                if (!r)
+                    ui().error(r.error);
+            },
+            textFileBytes(termsLines())};
+}
+
+} // namespace
+
+class TestWriteFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void everyFault_data();
+    void everyFault();
+    void codecWritersReportEveryShortfall_data();
+    void codecWritersReportEveryShortfall();
+    void fullDiskOnTmpfs();
+};
+
+void TestWriteFaults::everyFault_data() {
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("error");
+    for (const char* writer : {"register", "colour", "font", "text"}) {
+        QTest::addRow("%s: Nth operation fails, disk full", writer)
+            << writer << int(Kind::FailOperation) << ENOSPC;
+        QTest::addRow("%s: Nth operation fails, I/O error", writer)
+            << writer << int(Kind::FailOperation) << EIO;
+        QTest::addRow("%s: device full after N bytes", writer) << writer << int(Kind::FailAfter) << ENOSPC;
+        QTest::addRow("%s: write cut short at N bytes", writer) << writer << int(Kind::ShortWrite) << ENOSPC;
+    }
+}
+
+void TestWriteFaults::everyFault() {
+    QFETCH(QString, writer);
+    QFETCH(int, kind);
+    QFETCH(int, error);
+    WorkDir dir;
+    RecordingUi recording;
+    TForm1 form;
+    Writer w = writerNamed(writer);
+    w.before(form);
+    const QByteArray previous = dir.read(w.file);
+    QVERIFY(!previous.isEmpty());
+    w.change(form);
+    const QStringList filesBefore = names(dir.path());
+    const QByteArray root = QDir(dir.path()).canonicalPath().toLocal8Bit();
+
+    int failures = 0;
+    for (long long n = 0;; ++n) {
+        recording.calls.clear();
+        syscall_faults::arm({root, Kind(kind), n, error});
+        w.save(form);
+        const bool hit = syscall_faults::faultHit();
+        const int operations = syscall_faults::operationsSeen();
+        const bool unsynced = syscall_faults::unsyncedDataPutInPlace();
+        syscall_faults::disarm();
+        const QString at = QStringLiteral("fault at %1").arg(n);
+        const QStringList told = writer == QLatin1String("register") ? recording.messages()
+                                                                      : recording.errors();
+        QVERIFY2(told.size() == recording.calls.size() && told.size() <= 1,
+                 qPrintable(at + QStringLiteral(": told ") + recording.calls.join('|')));
+        QCOMPARE(names(dir.path()), filesBefore);
+        if (told.isEmpty()) {
+            // Reported as saved: the new content, all of it known to be on the disk. (A fault
+            // in a redundant step, such as QSaveFile's own second sync, may let it through.)
+            const QByteArray now = dir.read(w.file);
+            if (!w.expected.isEmpty())
+                QCOMPARE(now, w.expected);
+            QVERIFY2(now != previous, qPrintable(at + QStringLiteral(": saved, yet nothing changed")));
+            QVERIFY2(!unsynced, qPrintable(at + QStringLiteral(": put in place unsynced")));
+        } else {
+            ++failures;
+            QVERIFY2(dir.read(w.file) == previous, qPrintable(at + QStringLiteral(": the file changed")));
+            if (writer == QLatin1String("register"))
+                QCOMPARE(told.first(), SaveFailed);
+            else
+                QVERIFY2(!told.first().trimmed().isEmpty(), qPrintable(at + ": an empty error text"));
+            QVERIFY2(hit, qPrintable(at + QStringLiteral(": a save failed with no fault")));
+        }
+        if (!hit) {
+            QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(": failed with no fault")));
+            QVERIFY(failures > 0);
+            qInfo("%d failing saves, then a save of %d operations went through", failures, operations);
+            break;
+        }
+        // Undo a save the fault did not stop, so that each try starts from the old file.
+        if (told.isEmpty())
+            dir.write(w.file, previous);
+        QVERIFY2(n < 1000000, "the save never got through");
+    }
+}
+
+void TestWriteFaults::codecWritersReportEveryShortfall_data() {
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("fault");
+    for (const char* writer : {"register", "font", "colour", "text"}) {
+        QTest::addRow("%s: fails after N bytes", writer) << writer << int(FailDevice::Fault::FailAfter);
+        QTest::addRow("%s: short write at N bytes", writer) << writer << int(FailDevice::Fault::ShortWrite);
+    }
+}
+
+void TestWriteFaults::codecWritersReportEveryShortfall() {
+    QFETCH(QString, writer);
+    QFETCH(int, fault);
+    FontRecord fonts;
+    fonts.entries[0].face = QStringLiteral("Times New Roman");
+    ColourRecord colours;
+    const auto write = [&](QIODevice& device) {
+        if (writer == QLatin1String("register")) {
+            int row = 0;
+            return writeRegister(device, [&](ReceiptRecord& r) {
+                if (++row > 3)
+                    return false;
+                r = {sample::receipt(row), sample::settings(3)};
+                return true;
+            });
+        }
+        if (writer == QLatin1String("font"))
+            return writeFontRecord(device, fonts);
+        if (writer == QLatin1String("colour"))
+            return writeColourRecord(device, colours);
+        return writeTextLines(device, termsLines());
+    };
+    FailDevice whole;
+    whole.open(QIODevice::WriteOnly);
+    QVERIFY(write(whole));
+    const qint64 size = whole.written().size();
+    for (qint64 n = 0; n < size; ++n) {
+        FailDevice device(FailDevice::Fault(fault), n);
+        device.open(QIODevice::WriteOnly);
+        QVERIFY2(!write(device), qPrintable(QStringLiteral("a device full after %1 of %2 bytes "
+                                                           "was reported as written").arg(n).arg(size)));
+    }
+    FailDevice exact(FailDevice::Fault(fault), size);
+    exact.open(QIODevice::WriteOnly);
+    QVERIFY(write(exact));
+    QCOMPARE(exact.written(), whole.written());
+}
+
+// A mounted tmpfs of a few pages, filled up so that the new register fits only in part: the
+// kernel then cuts the write short itself, the case in which QSaveFile alone has been seen
+// to put a truncated file in place.
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(const QString& where) : m_path(where) {
+        QDir().mkpath(where);
+        if (::mount("tmpfs", where.toLocal8Bit().constData(), "tmpfs", 0, "size=32k") != 0)
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+        else
+            m_mounted = true;
+    }
+    ~SmallTmpfs() {
+        if (m_mounted)
+            ::umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+void TestWriteFaults::fullDiskOnTmpfs() {
+    WorkDir outer;
+    SmallTmpfs disk(outer.file(QStringLiteral("disk")));
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); the test needs root or "
+                                        "CAP_SYS_ADMIN, as in CI").arg(disk.error())));
+    const QString path = outer.file(QStringLiteral("disk"));
+    QDir::setCurrent(path);
+    RecordingUi recording;
+    {
+        TForm1 form;
+        sample::fill(form, 3);
+        form.Save();
+        QCOMPARE(outer.read(QStringLiteral("disk/base.dat")), sample::registerBytes(3));
+
+        // Fill the disk, then free one page: the four-receipt register (4512 bytes) fits
+        // only in part.
+        QFile filler(path + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 4096)));
+        filler.close();
+
+        recording.calls.clear();
+        sample::fill(form, 4);
+        form.Save();
+        QCOMPARE(recording.messages(), QStringList{SaveFailed});
+        QCOMPARE(outer.read(QStringLiteral("disk/base.dat")), sample::registerBytes(3));
+        QCOMPARE(names(path), (QStringList{QStringLiteral("base.dat"), QStringLiteral("filler")}));
+
+        QVERIFY(QFile::remove(path + QStringLiteral("/filler")));
+        recording.calls.clear();
+        form.Save();
+        QVERIFY2(recording.calls.isEmpty(), qPrintable(recording.calls.join('|')));
+        QCOMPARE(outer.read(QStringLiteral("disk/base.dat")), sample::registerBytes(4));
+    }
+    QDir::setCurrent(outer.path());
+}
+
+QTEST_MAIN(TestWriteFaults)
+#include "tst_write_faults.moc"

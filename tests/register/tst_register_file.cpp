@@ -1,0 +1,450 @@
+#include "register/main_window.h"
+#include "register/register_file.h"
+
+#include "platform/codepage1251.h"
+
+#include "tests/support/failing_device.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/unprivileged.h"
+#include "tests/support/work_dir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+const QString OpenFailed = QStringLiteral("Ошибка при открытии базы.");
+const QString SaveFailed = QStringLiteral("Ошибка при сохраниении базы");
+
+// The record layout written out by hand, independently of the codec under test: the field
+// offsets in file order, then what each holds.
+constexpr int Offsets[22] = {0,   51,  102, 153, 204, 255, 306, 357, 408, 459,  510,
+                             561, 612, 663, 714, 765, 816, 867, 918, 969, 1020, 1071};
+
+QByteArray field(const QByteArray& text, char filler = '\0') {
+    QByteArray f(51, filler);
+    f[0] = static_cast<char>(text.size());
+    f.replace(1, text.size(), text);
+    return f;
+}
+
+// A record as another program would write it: texts already in Windows-1251, junk after the
+// texts, filler bytes set.
+QByteArray handMadeRecord(const QList<QByteArray>& texts, qint32 next, char junk = 'j') {
+    QByteArray record;
+    for (int i = 0; i < 22; ++i) {
+        Q_ASSERT(record.size() == Offsets[i]);
+        record += field(i < texts.size() ? texts[i] : QByteArray(), junk);
+    }
+    record += "\x7F\x7F";
+    char number[4];
+    qToLittleEndian<qint32>(next, number);
+    record += QByteArray(number, 4);
+    return record;
+}
+
+// File order of the 22 fields: columns 0..14, firm, master, contacts, column 15, title,
+// column 16, currency.
+QList<QByteArray> receiptTexts(const QByteArray& number, const QByteArray& firm = "Firm",
+                               const QByteArray& currency = "\xF0\xF3\xE1") {
+    return {number, "\xC8\xE2\xE0\xED\xEE\xE2", "-",      "Nokia 3310", "35123", "",
+            "\xED\xE5 \xE2\xEA\xEB", "01.02.2009", "500", "", "-", "\xD2\xC0",
+            "", "", "+", firm, "Master", "tel", "6 \xEC\xE5\xF1", "RECEIPT",
+            "works", currency};
+}
+
+ReceiptRecord sampleRecord() {
+    ReceiptRecord r;
+    for (int c = 0; c < ColumnCount; ++c)
+        r.cells[c] = QStringLiteral("к%1").arg(c);
+    r.settings = {QStringLiteral("Фирма"), QStringLiteral("Мастер"), QStringLiteral("т. 1"),
+                  QStringLiteral("КВИТАНЦИЯ"), QStringLiteral("руб"), 42};
+    return r;
+}
+
+void fillRow(TForm1& form, int row, const QString& number) {
+    for (int c = 0; c < ColumnCount; ++c)
+        form.setCell(c, row, QStringLiteral("r%1c%2").arg(row).arg(c));
+    form.setCell(ColReceiptNo, row, number);
+}
+
+QStringList backups(const WorkDir& dir) {
+    return QDir(dir.path()).entryList({"base.dat.bak*"}, QDir::Files, QDir::Name);
+}
+} // namespace
+
+class RegisterFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    // the record
+    void fieldsLieAtTheirOffsets();
+    void textsAreCutTo50Characters_data();
+    void textsAreCutTo50Characters();
+    void storedLengthAbove50IsReadAs50();
+    void recordRoundTrips();
+    void readingStopsAtARecordCutShort();
+    void readingStopsAtAReadError();
+    void writingFailsOnAShortWrite();
+    // Open and Save
+    void handMadeRegisterLoadsAndSavesBackFieldForField();
+    void lastRecordsSettingsWin();
+    void storedNextNumberZeroIsReadAsOne();
+    void emptyFileLoadsAsAnEmptyRegister();
+    void emptyTableIsSavedAsAnEmptyFile();
+    void saveStopsAtTheFirstEmptyReceiptNumber();
+    void saveTakesTheCurrencyFromTheCurrencyField();
+    void saveWithNoReceiptLeavesTheCurrency();
+    void longCellKeepsItsTextUntilRestart();
+    void partWayLoadKeepsWhatWasRead();
+    void unreadRegisterIsKeptBeforeAnySave_data();
+    void unreadRegisterIsKeptBeforeAnySave();
+    void backupNameIsNeverReused();
+    void missingRegisterMakesNoBackup();
+    void saveIntoReadOnlyDirectoryReportsAndKeepsTheFile();
+    void saveOnAFullDiskReportsAndKeepsTheFile();
+};
+
+void RegisterFileTest::fieldsLieAtTheirOffsets() {
+    ReceiptRecord r = sampleRecord();
+    const QByteArray bytes = encodeReceiptRecord(r);
+    QCOMPARE(bytes.size(), 1128);
+    const int columnAt[22] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                              -1, -2, -3, 15, -4, 16, -5};
+    const QString settings[5] = {r.settings.firmInfo, r.settings.masterName,
+                                 r.settings.masterContacts, r.settings.receiptTitle,
+                                 r.settings.currency};
+    for (int i = 0; i < 22; ++i) {
+        const QString text = columnAt[i] >= 0 ? r.cells[columnAt[i]] : settings[-columnAt[i] - 1];
+        const QByteArray stored = bytes.mid(Offsets[i] + 1, static_cast<unsigned char>(bytes[Offsets[i]]));
+        QVERIFY2(stored == cp1251::encode(text), qPrintable(QStringLiteral("field at %1").arg(Offsets[i])));
+    }
+    QCOMPARE(bytes.mid(1122, 2), QByteArray(2, '\0'));
+    QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 1124), 42);
+}
+
+void RegisterFileTest::textsAreCutTo50Characters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("50 stay") << QString(50, QChar(0x0416)) << QByteArray(50, '\xC6');
+    QTest::newRow("51 cut") << QString(51, QLatin1Char('a')) << QByteArray(50, 'a');
+    QTest::newRow("200 cut") << QString(200, QChar(0x044F)) << QByteArray(50, '\xFF');
+    QTest::newRow("unmappable counts as one")
+        << QStringLiteral("😀") + QString(60, QLatin1Char('b')) << "?" + QByteArray(49, 'b');
+}
+
+void RegisterFileTest::textsAreCutTo50Characters() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, stored);
+    char f[51];
+    encodeTextField(text, f);
+    QCOMPARE(static_cast<int>(static_cast<unsigned char>(f[0])), stored.size());
+    QCOMPARE(QByteArray(f + 1, stored.size()), stored);
+    QCOMPARE(decodeTextField(f), cp1251::decode(stored));
+}
+
+void RegisterFileTest::storedLengthAbove50IsReadAs50() {
+    QByteArray f(51, 'z');
+    for (int length : {51, 200, 255}) {
+        f[0] = static_cast<char>(length);
+        QCOMPARE(decodeTextField(f.constData()), QString(50, QLatin1Char('z')));
+    }
+}
+
+void RegisterFileTest::recordRoundTrips() {
+    const ReceiptRecord r = sampleRecord();
+    QCOMPARE(decodeReceiptRecord(encodeReceiptRecord(r)), r);
+    ReceiptRecord negative = r;
+    negative.settings.nextReceiptNo = -7;
+    QCOMPARE(decodeReceiptRecord(encodeReceiptRecord(negative)).settings.nextReceiptNo, -7);
+}
+
+void RegisterFileTest::readingStopsAtARecordCutShort() {
+    QByteArray bytes = encodeReceiptRecord(sampleRecord());
+    bytes += bytes.left(564); // a file of 1.5 records
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    int taken = 0;
+    QVERIFY(!readRegister(buffer, [&](const ReceiptRecord&) { ++taken; }));
+    QCOMPARE(taken, 1);
+}
+
+void RegisterFileTest::readingStopsAtAReadError() {
+    const QByteArray one = encodeReceiptRecord(sampleRecord());
+    FailingDevice device(1128 + 100, one + one + one);
+    int taken = 0;
+    QVERIFY(!readRegister(device, [&](const ReceiptRecord&) { ++taken; }));
+    QCOMPARE(taken, 1);
+}
+
+void RegisterFileTest::writingFailsOnAShortWrite() {
+    FailingDevice device(1128 * 2 + 5);
+    int handed = 0;
+    const bool ok = writeRegister(device, [&](ReceiptRecord& r) {
+        r = sampleRecord();
+        return ++handed <= 5;
+    });
+    QVERIFY(!ok);
+    QCOMPARE(handed, 3); // stopped at the record that did not fit
+}
+
+void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
+    WorkDir dir;
+    const QByteArray file = handMadeRecord(receiptTexts("1"), 3) + handMadeRecord(receiptTexts("2"), 3);
+    dir.write("BASE.DAT", file);
+    RecordingUi ui;
+    TForm1 form;
+    QVERIFY(ui.messages().isEmpty());
+    QCOMPARE(form.RecordCount, 2);
+    QCOMPARE(form.table().shownRowCount(), 3);
+    QCOMPARE(form.cell(ColClient, 1), QStringLiteral("Иванов"));
+    QCOMPARE(form.cell(ColKit, 2), QStringLiteral("ТА"));
+    QCOMPARE(form.cell(ColWarranty, 1), QStringLiteral("6 мес"));
+    QCOMPARE(form.cell(ColWorksDone, 2), QStringLiteral("works"));
+    QCOMPARE(form.ReceiptTitle, QStringLiteral("RECEIPT"));
+    QCOMPARE(form.Currency, QStringLiteral("руб"));
+    QCOMPARE(form.NextReceiptNo, 3);
+    QLineEdit currencyField(form.Currency);
+    form.attached.currencyField = &currencyField;
+    form.Save();
+    QVERIFY(ui.messages().isEmpty());
+    const QByteArray saved = dir.read("BASE.DAT");
+    QCOMPARE(saved.size(), file.size());
+    QVERIFY(!dir.exists("base.dat")); // the file of another letter case is the one replaced
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 22; ++i) {
+            const int at = r * 1128 + Offsets[i];
+            const int length = static_cast<unsigned char>(file[at]);
+            QCOMPARE(saved.mid(at, 1 + length), file.mid(at, 1 + length));
+        }
+    QCOMPARE(saved.mid(1124, 4), file.mid(1124, 4));
+}
+
+void RegisterFileTest::lastRecordsSettingsWin() {
+    WorkDir dir;
+    dir.write("base.dat", handMadeRecord(receiptTexts("1", "Old firm", "$"), 9) +
+                              handMadeRecord(receiptTexts("2", "New firm", "EUR"), 17));
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(form.FirmInfo, QStringLiteral("New firm"));
+    QCOMPARE(form.Currency, QStringLiteral("EUR"));
+    QCOMPARE(form.NextReceiptNo, 17);
+}
+
+void RegisterFileTest::storedNextNumberZeroIsReadAsOne() {
+    WorkDir dir;
+    dir.write("base.dat", handMadeRecord(receiptTexts("1"), 0));
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(form.NextReceiptNo, 1);
+    QCOMPARE(form.RecordCount, 1);
+}
+
+void RegisterFileTest::emptyFileLoadsAsAnEmptyRegister() {
+    WorkDir dir;
+    dir.write("base.dat", {});
+    RecordingUi ui;
+    TForm1 form;
+    QVERIFY(ui.messages().isEmpty());
+    QCOMPARE(form.RecordCount, 0);
+    QCOMPARE(form.NextReceiptNo, 1);
+    QVERIFY(form.FirmInfo.isEmpty() && form.Currency.isEmpty());
+    QCOMPARE(form.table().shownRowCount(), 2);
+    QVERIFY(backups(dir).isEmpty());
+}
+
+void RegisterFileTest::emptyTableIsSavedAsAnEmptyFile() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 form;
+    form.FirmInfo = QStringLiteral("Фирма");
+    form.NextReceiptNo = 12;
+    form.Save();
+    QVERIFY(dir.exists("base.dat"));
+    QCOMPARE(dir.read("base.dat"), QByteArray());
+}
+
+void RegisterFileTest::saveStopsAtTheFirstEmptyReceiptNumber() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 form;
+    for (int row = 1; row <= 3; ++row)
+        fillRow(form, row, QString::number(row));
+    fillRow(form, 5, QStringLiteral("5")); // past a gap: not a receipt
+    form.RecordCount = 1;                  // plays no part in saving
+    form.Save();
+    QCOMPARE(dir.read("base.dat").size(), 3 * 1128);
+    // A delete: the rows move up and the last is emptied; the file is one record shorter.
+    for (int c = 0; c < ColumnCount; ++c) {
+        form.setCell(c, 2, form.cell(c, 3));
+        form.setCell(c, 3, QString());
+    }
+    form.Save();
+    const QByteArray after = dir.read("base.dat");
+    QCOMPARE(after.size(), 2 * 1128);
+    QCOMPARE(decodeReceiptRecord(QByteArrayView(after).sliced(1128)).cells[ColReceiptNo],
+             QStringLiteral("3"));
+}
+
+void RegisterFileTest::saveTakesTheCurrencyFromTheCurrencyField() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 form;
+    fillRow(form, 1, QStringLiteral("1"));
+    form.NextReceiptNo = 2;
+    QLineEdit currencyField(QString(60, QChar(0x0433)));
+    form.attached.currencyField = &currencyField;
+    form.Save();
+    QCOMPARE(form.Currency, QString(50, QChar(0x0433)));
+    const ReceiptRecord stored = decodeReceiptRecord(dir.read("base.dat"));
+    QCOMPARE(stored.settings.currency, QString(50, QChar(0x0433)));
+    QCOMPARE(stored.settings.nextReceiptNo, 2);
+}
+
+void RegisterFileTest::saveWithNoReceiptLeavesTheCurrency() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 form;
+    form.Currency = QStringLiteral("грн");
+    QLineEdit currencyField(QStringLiteral("руб"));
+    form.attached.currencyField = &currencyField;
+    form.Save();
+    QCOMPARE(form.Currency, QStringLiteral("грн"));
+}
+
+void RegisterFileTest::longCellKeepsItsTextUntilRestart() {
+    WorkDir dir;
+    const QString longText(120, QChar(0x0431));
+    {
+        RecordingUi ui;
+        TForm1 form;
+        fillRow(form, 1, QStringLiteral("1"));
+        form.setCell(ColFault, 1, longText);
+        form.Save();
+        QCOMPARE(form.cell(ColFault, 1), longText);
+    }
+    RecordingUi ui;
+    TForm1 restarted;
+    QCOMPARE(restarted.cell(ColFault, 1), longText.left(50));
+}
+
+void RegisterFileTest::partWayLoadKeepsWhatWasRead() {
+    WorkDir dir;
+    const QByteArray file = handMadeRecord(receiptTexts("1", "Firm", "EUR"), 8) +
+                            handMadeRecord(receiptTexts("2"), 8).left(700);
+    dir.write("base.dat", file);
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(ui.messages(), QStringList{OpenFailed});
+    QCOMPARE(form.RecordCount, 1);
+    QCOMPARE(form.cell(ColReceiptNo, 1), QStringLiteral("1"));
+    // Settings, next number and the rows shown stay as they were.
+    QVERIFY(form.FirmInfo.isEmpty() && form.Currency.isEmpty());
+    QCOMPARE(form.NextReceiptNo, 1);
+    QCOMPARE(form.table().shownRowCount(), 2);
+}
+
+void RegisterFileTest::unreadRegisterIsKeptBeforeAnySave_data() {
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray one = handMadeRecord(receiptTexts("1"), 2);
+    QTest::newRow("1.5 records") << one + one.left(564);
+    QTest::newRow("shorter than a record") << QByteArray("not a register");
+    QTest::newRow("whole records, then a stray byte") << one + one + "x";
+}
+
+void RegisterFileTest::unreadRegisterIsKeptBeforeAnySave() {
+    QFETCH(QByteArray, file);
+    WorkDir dir;
+    dir.write("base.dat", file);
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(ui.messages(), QStringList{OpenFailed});
+    QCOMPARE(backups(dir), QStringList{"base.dat.bak"});
+    QCOMPARE(dir.read("base.dat.bak"), file);
+    fillRow(form, 1, QStringLiteral("1"));
+    form.Save();
+    QCOMPARE(dir.read("base.dat.bak"), file);
+}
+
+void RegisterFileTest::backupNameIsNeverReused() {
+    WorkDir dir;
+    dir.write("base.dat.bak", "first");
+    dir.write("BASE.DAT.BAK1", "second");
+    dir.write("base.dat", "broken");
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(dir.read("base.dat.bak"), QByteArray("first"));
+    QCOMPARE(dir.read("BASE.DAT.BAK1"), QByteArray("second"));
+    QCOMPARE(dir.read("base.dat.bak2"), QByteArray("broken"));
+}
+
+void RegisterFileTest::missingRegisterMakesNoBackup() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(ui.messages(), QStringList{OpenFailed});
+    QVERIFY(backups(dir).isEmpty());
+    QCOMPARE(form.table().shownRowCount(), 2);
+    QCOMPARE(form.NextReceiptNo, 1);
+}
+
+void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
+    WorkDir dir;
+    const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
+    dir.write("base.dat", file);
+    RecordingUi ui;
+    TForm1 form;
+    fillRow(form, 2, QStringLiteral("2"));
+    QFile::setPermissions(dir.file("base.dat"), QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther);
+    {
+        Unprivileged nobody;
+        if (!nobody.active())
+            QSKIP("running as root and the effective user cannot be changed");
+        form.Save();
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(ui.messages(), QStringList{SaveFailed});
+    QCOMPARE(dir.read("base.dat"), file);
+    QCOMPARE(form.cell(ColReceiptNo, 2), QStringLiteral("2")); // the table is unchanged
+}
+
+void RegisterFileTest::saveOnAFullDiskReportsAndKeepsTheFile() {
+    WorkDir dir;
+    const QString disk = dir.file("disk");
+    QDir().mkpath(disk);
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+        QSKIP("this machine does not let the test mount a small tmpfs (needs root outside a "
+              "locked-down container); the safe writing tests cover the short write");
+    const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
+    {
+        QFile f(disk + QStringLiteral("/base.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QByteArray after;
+    QStringList messages;
+    {
+        QDir::setCurrent(disk);
+        RecordingUi ui;
+        TForm1 form;
+        for (int row = 2; row <= 100; ++row) // 100 records do not fit into 64 KiB
+            fillRow(form, row, QString::number(row));
+        form.Save();
+        messages = ui.messages();
+        QFile f(QStringLiteral("base.dat"));
+        if (f.open(QIODevice::ReadOnly))
+            after = f.readAll();
+        QDir::setCurrent(dir.path());
+    }
+    QProcess::execute(QStringLiteral("umount"), {disk});
+    QCOMPARE(messages, QStringList{SaveFailed});
+    QCOMPARE(after, file);
+}
+
+QTEST_MAIN(RegisterFileTest)
+#include "tst_register_file.moc"
