@@ -1,8 +1,11 @@
 #include "app/program.h"
 
+#include "platform/pictures.h"
+
 #include "intake/edit_issue_dialog.h"
 #include "platform/fonts.h"
 #include "intake/new_receipt_dialog.h"
+#include "intake/warranty_wording.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
@@ -13,6 +16,7 @@
 #include "settings/warranty_terms.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -35,6 +39,8 @@ Program::Program() {
     Form3->setCardPrompt(Form8);
     Form5->setReceiptSettings(Form7);
     Form8->setWarrantyTerms(Form9);
+    // The card prints its period in the same wording the issue dialog stores.
+    Form8->setPeriodText(WarrantyPeriodText);
     connectCommands();
 }
 
@@ -52,12 +58,24 @@ void Program::connectCommands() {
     c.about = [this] { AboutBox->openFromMainWindow(); };
 }
 
+QStringList translationFolders(const QString& programFolder) {
+    const QDir beside(programFolder);
+    return {beside.filePath(QStringLiteral("translations")),
+            QDir::cleanPath(beside.filePath(QStringLiteral("../share/zavlin/translations"))),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Zavlin"));
     installFontSubstitutes();
     auto* qtTranslator = new QTranslator(qApp);
-    if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTranslator);
+    for (const QString& folder : translationFolders(QCoreApplication::applicationDirPath()))
+        if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                               QStringLiteral("_"), folder)) {
+            QApplication::installTranslator(qtTranslator);
+            break;
+        }
+    // The window frames, the task bar and a Wayland desktop's menu entry show the icon.
+    QApplication::setWindowIcon(pictureIcon(Picture::AppIcon));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zavlin"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The program's ten windows, created once in their fixed order and living until the end.
+#include <QStringList>
 #include <memory>
 
 class TForm1;
@@ -35,5 +36,9 @@ private:
     void connectCommands();
 };
 
-// Application title and Qt's own dialogs in Russian.
+// Application title, icon, and Qt's own dialogs in Russian.
 void prepareApplication();
+
+// Where the Russian texts of Qt's dialogs are looked for, first found first: beside the
+// program (the Windows layout), in the installed share/zavlin/translations, then in Qt's.
+QStringList translationFolders(const QString& programFolder);

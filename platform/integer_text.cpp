@@ -2,47 +2,60 @@
 
 #include "platform/program_error.h"
 
-#include <cctype>
+namespace {
+// The value of one digit in the base, or -1 when the character is no digit of it.
+int digitValue(QChar c, int base) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (base == 16 && u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (base == 16 && u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Skips a hexadecimal mark ("$", "x", "X", "0x", "0X") at i and gives the base it sets.
+int readBase(const QString& text, qsizetype& i) {
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        ++i;
+        return 16;
+    }
+    if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        i += 2;
+        return 16;
+    }
+    return 10;
+}
+} // namespace
 
 std::optional<qint32> tryParseInteger(const QString& text) {
-    qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == QLatin1Char(' '))
+    qsizetype i = 0;
+    while (i < n && text[i] == u' ')
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
         ++i;
     }
-    int base = 10;
-    if (i < n && text[i] == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    } else if (i < n && (text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X'))) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && text[i] == QLatin1Char('0') &&
-               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
-        base = 16;
-        i += 2;
-    }
+    const int base = readBase(text, i);
     if (i >= n)
         return std::nullopt;
+    // One past the largest magnitude that fits, so that "-2147483648" still does.
+    constexpr qint64 limit = qint64(1) << 31;
     qint64 magnitude = 0;
     for (; i < n; ++i) {
-        const int digit = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')
-                              ? text[i].unicode() - '0'
-                          : base == 16 && text[i].unicode() < 0x80 && std::isxdigit(text[i].unicode())
-                              ? std::tolower(text[i].unicode()) - 'a' + 10
-                              : -1;
+        const int digit = digitValue(text[i], base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;
-        if (magnitude > qint64(1) << 32)
+        if (magnitude > limit)
             return std::nullopt;
     }
     const qint64 value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX)
+    if (value > INT32_MAX)
         return std::nullopt;
     return static_cast<qint32>(value);
 }

@@ -47,6 +47,10 @@ public:
     }
     bool choosePrinter(QPrinter& printer, QWidget* parent) override {
         QPrintDialog dialog(&printer, parent);
+        // Printer, properties and copies only: a printout has no page range or selection.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }

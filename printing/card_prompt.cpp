@@ -1,11 +1,155 @@
 #include "printing/card_prompt.h"
 
+#include "platform/memo_lines.h"
+#include "platform/pictures.h"
+#include "platform/program_error.h"
+#include "platform/ui.h"
+#include "printing/print_styles.h"
+#include "printing/printer_line_stream.h"
 #include "register/main_window.h"
+#include "settings/warranty_terms.h"
 
-TForm8::TForm8(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Гарантийный талон"));
-    setGeometry(424, 336, 570, 181);
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+QFont promptFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(18);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
 }
 
-void TForm8::showForIssue(const CardInputs& inputs) { m_inputs = inputs; }
+QFont windowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    return font;
+}
+
+struct CardStyleDesign {
+    int heightAt96;
+    bool bold, italic;
+};
+// Card styles 2 to 8, in order.
+constexpr std::array<CardStyleDesign, 7> cardStyleDesigns = {{
+    {-29, true, false},
+    {-21, false, true},
+    {-19, true, false},
+    {-16, true, true},
+    {-16, true, false},
+    {-16, false, true},
+    {-21, true, false},
+}};
+
+QString textOf(const QLineEdit* box) {
+    return box ? box->text() : QString();
+}
+} // namespace
+
+TForm8::TForm8(TForm1& main, QWidget* parent)
+    : QDialog(parent), PrintDialog1(this), m_main(main),
+      m_makeStream([] { return std::make_unique<TPrinterLineStream>(programPrinter()); }) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Гарантийный талон"));
+    setFont(windowFont());
+    move(424, 336);
+    // The designed outer size less the frame and caption of a window on the desktop.
+    setFixedSize(562, 147);
+
+    Label1 = new QLabel(QStringLiteral("Печатать гарантийный талон?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(promptFont());
+    Label1->setGeometry(184, 16, 350, 28);
+
+    // The picture is drawn at its own size from the corner, so its lowest rows fall outside.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(picture(Picture::PrintPrompt));
+    Image1->setGeometry(24, 16, 113, 105);
+
+    auto button = [this](const char* name, const QString& caption, Picture icon, int left) {
+        auto* b = new QPushButton(pictureIcon(icon), caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(promptFont());
+        b->setIconSize(QSize(32, 32));
+        b->setGeometry(left, 88, 145, 41);
+        b->setDefault(false);
+        return b;
+    };
+    BitBtn1 = button("BitBtn1", QStringLiteral("Да"), Picture::Yes, 184);
+    BitBtn2 = button("BitBtn2", QStringLiteral("Нет"), Picture::No, 376);
+    setTabOrder(BitBtn1, BitBtn2);
+    createStyleLabels();
+
+    // "Да" has no error handler of its own: a failure ends it where it happens, the
+    // program-wide display shows it and the prompt stays open.
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void TForm8::createStyleLabels() {
+    for (std::size_t i = 0; i < styleLabels.size(); ++i) {
+        const QString number = QString::number(int(i) + 2);
+        const CardStyleDesign& design = cardStyleDesigns[i];
+        QLabel* label = new QLabel(number, this);
+        label->setObjectName(QStringLiteral("Label") + number);
+        label->setFont(printStyleFont(design.heightAt96, design.bold, design.italic));
+        label->hide();
+        styleLabels[i] = label;
+    }
+}
+
+CardStyles TForm8::cardStyles() const {
+    CardStyles styles;
+    for (std::size_t i = 0; i < styleLabels.size(); ++i)
+        styles.fonts[i] = printFontOf(*styleLabels[i]);
+    return styles;
+}
+
+void TForm8::showForIssue(const CardInputs& inputs) {
+    m_inputs = inputs;
+    BitBtn1->setFocus();
+    ui().showModal(*this);
+    m_inputs = {};
+}
+
+void TForm8::BitBtn1Click() {
+    // The period comes first, every time: a count that is no number stops here, before
+    // any print dialog.
+    const QString period = m_periodText(textOf(m_inputs.count),
+                                        m_inputs.unit ? m_inputs.unit->currentText() : QString());
+    if (PrintDialog1.Execute()) {
+        const std::unique_ptr<LineStream> stream = m_makeStream();
+        PrintWarrantyCard(*stream, cardStyles(), cardOfCurrentRow(period));
+    }
+    // A cancelled print dialog closes the prompt too; the card is offered again only by a
+    // later issue.
+    accept();
+}
+
+void TForm8::BitBtn2Click() {
+    reject();
+}
+
+WarrantyCard TForm8::cardOfCurrentRow(const QString& period) const {
+    const int row = m_main.CurrentRow;
+    WarrantyCard card;
+    card.issued = m_main.cell(ColIssued, row);
+    card.client = m_main.cell(ColClient, row);
+    card.model = m_main.cell(ColModel, row);
+    card.imei = m_main.cell(ColImei, row);
+    card.fault = m_main.cell(ColFault, row);
+    card.firmInfo = m_main.FirmInfo;
+    card.period = period;
+    card.worksDone = textOf(m_inputs.worksDone);
+    if (m_terms) {
+        card.terms = displayedLines(*m_terms->Memo1);
+        card.termsFont = printFontOf(*m_terms->Memo1, QPalette::Text);
+    }
+    return card;
+}

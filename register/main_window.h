@@ -3,6 +3,7 @@
 // read and write the table's cells and these values directly; the main window knows the
 // few controls of other windows it must fill (attached by those windows when they are made)
 // and the commands that open them (installed by the main program), never their classes.
+#include "platform/ui.h"
 #include "register/colour_record.h"
 #include "register/font_record.h"
 #include "register/receipt_table.h"
@@ -41,7 +42,7 @@ public:
     qint32 CurrentMonth = 0;
     qint32 CurrentYear = 0;
     QString FirmInfo, MasterName, MasterContacts, ReceiptTitle, Currency;
-    ColourRecord colours; // ColorReady, ColorNoRepair, ColorInRepair, ColorIssued, RowFill
+    ColourRecord colours;  // ColorReady, ColorNoRepair, ColorInRepair, ColorIssued, RowFill
     FontRecord fontRecord; // the in-memory font record
 
     // ---- the main window's own operations ----
@@ -55,11 +56,11 @@ public:
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
-        QLineEdit* currencyField = nullptr;  // Form10.Edit1: read by every save
-        QLabel* currencyLabel = nullptr;     // Form2.Label11
-        QPlainTextEdit* termsMemo = nullptr; // Form9.Memo1
+        QLineEdit* currencyField = nullptr;   // Form10.Edit1: read by every save
+        QLabel* currencyLabel = nullptr;      // Form2.Label11
+        QPlainTextEdit* termsMemo = nullptr;  // Form9.Memo1
         QPlainTextEdit* footerMemo = nullptr; // Form7.Memo1
-        QLineEdit* titleField = nullptr;     // Form7.Edit4
+        QLineEdit* titleField = nullptr;      // Form7.Edit4
     } attached;
 
     // ---- commands of other windows, installed by the main program ----
@@ -104,13 +105,20 @@ public:
     ReceiptGrid* StringGrid1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    // FontDialog1: opens with "MS Sans Serif" 11 px, afterwards with the font last confirmed.
+    FontChoice FontDialog1{designedTableFont(), Qt::black};
     QAction *N3 = nullptr, *N4 = nullptr, *N16 = nullptr, *N6 = nullptr, *N9 = nullptr,
             *N10 = nullptr, *N8 = nullptr, *N12 = nullptr, *N13 = nullptr, *N2 = nullptr,
             *N11 = nullptr;
 
+    // "MS Sans Serif", 11 pixels high: the window's and the table's font as designed.
+    static QFont designedTableFont();
+
 private:
     void createControls();
     void prepareTimers(); // the clock's label fonts and both timers, before FormCreate's steps
+    void connectControls();
+    void selectFoundRow(int row);
     void createMenu();
     void runCommand(const std::function<void()>& command);
 

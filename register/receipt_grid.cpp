@@ -9,18 +9,20 @@
 
 ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
     : QTableView(parent), m_table(table) {
+    // When the rows shown shrink below the selection, the grid moves it up to the new last
+    // row itself, without a click notification. These two are connected before the
+    // selection model exists, so they run before it drops the removed rows from the
+    // selection and reports that as a change.
+    connect(&table, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_silent = true; });
+    connect(&table, &QAbstractItemModel::rowsRemoved, this, [this] {
+        keepSelectionOnShownRows();
+        m_silent = false;
+    });
     setModel(&table);
     applyDesign();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_silent)
             emit clickNotification();
-    });
-    // When the rows shown shrink below the selection, the grid moves it up to the new last
-    // row itself, without a click notification.
-    connect(&table, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_silent = true; });
-    connect(&table, &QAbstractItemModel::rowsRemoved, this, [this] {
-        keepSelectionOnShownRows();
-        m_silent = false;
     });
     connect(&table, &QAbstractItemModel::rowsInserted, this, [this] {
         if (!selectionModel()->hasSelection()) {
@@ -52,6 +54,24 @@ void ReceiptGrid::applyDesign() {
     for (int c = 0; c < ColumnCount; ++c)
         setColumnWidth(c, ColumnWidths[static_cast<size_t>(c)]);
     viewport()->setCursor(Qt::PointingHandCursor);
+    // Cells stand on the button face, like the rest of the window.
+    QPalette cells = palette();
+    cells.setColor(QPalette::Base, cells.color(QPalette::Button));
+    setPalette(cells);
+}
+
+void ReceiptGrid::setFontColour(const QColor& colour) {
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::Text, colour);
+    setPalette(coloured);
+    QPalette header = horizontalHeader()->palette();
+    header.setColor(QPalette::ButtonText, colour);
+    header.setColor(QPalette::WindowText, colour);
+    horizontalHeader()->setPalette(header);
+}
+
+QColor ReceiptGrid::fontColour() const {
+    return palette().color(QPalette::Text);
 }
 
 void ReceiptGrid::keepSelectionOnShownRows() {
@@ -70,21 +90,30 @@ void ReceiptGrid::selectGridRow(int row) {
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
     const QModelIndex target = m_table.index(row - 1, column);
-    selectionModel()->setCurrentIndex(
-        target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
     scrollTo(target);
 }
 
 int ReceiptGrid::selectionBottom() const {
+    // Asked for every cell painted: walk the few selection ranges, not the selected rows,
+    // so that a selection over the whole register stays cheap.
     int bottom = 0;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    for (const QModelIndex& index : rows)
-        bottom = std::max(bottom, index.row() + 1);
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection)
+        bottom = std::max(bottom, range.bottom() + 1);
     return bottom > 0 ? bottom : currentGridRow();
 }
 
 int ReceiptGrid::currentGridRow() const {
     return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
+}
+
+void ReceiptGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    // A click on the row already selected moves nothing, yet it is still a click: it makes
+    // that row current again, also after a delete left CurrentRow on a row no longer shown.
+    emit clickNotification();
 }
 
 void ReceiptGrid::mouseDoubleClickEvent(QMouseEvent* event) {

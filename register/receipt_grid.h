@@ -20,12 +20,17 @@ public:
     // The grid row holding the current cell (1 when there is none).
     int currentGridRow() const;
 
+    // The table font's colour: the text of the header and of rows without a known state.
+    void setFontColour(const QColor& colour);
+    QColor fontColour() const;
+
 signals:
     // The grid's click notification: the selection moved.
     void clickNotification();
     void doubleClickNotification();
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -1,0 +1,64 @@
+#include "intake/dialog_parts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace intake {
+
+QFont pixelFont(const QString& family, int pixels, bool bold, bool italic) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(x, y, width, 21);
+    edit->setMaxLength(StoredLength);
+    return edit;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, QWidget* buddy) {
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    l->adjustSize();
+    l->setBuddy(buddy);
+    return l;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, Picture picture,
+                           const QRect& place) {
+    auto* button = new QPushButton(pictureIcon(picture), text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(pixelFont(QStringLiteral("Times New Roman"), 19, true, true));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool isEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void EnterClicksFocusedButton::watch(QPushButton* button) {
+    button->installEventFilter(this);
+}
+
+bool EnterClicksFocusedButton::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || !isEnterKey(event))
+        return QObject::eventFilter(watched, event);
+    button->click();
+    return true;
+}
+
+} // namespace intake

@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces both intake dialogs are built from.
+#include "platform/pictures.h"
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace intake {
+
+// The register file keeps 50 characters of a cell; a box never takes more than it keeps.
+inline constexpr int StoredLength = 50;
+
+QFont pixelFont(const QString& family, int pixels, bool bold, bool italic);
+// A text box at its design place, taking at most StoredLength characters.
+QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width);
+// A label at its design place, naming the box beside it.
+QLabel* label(QWidget* parent, const QString& text, int x, int y, QWidget* buddy);
+// A button with a picture in the dialogs' button font; Enter on it clicks it only when it
+// has the focus, as no dialog here has a default button.
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, Picture picture,
+                           const QRect& place);
+
+// Lets a button that has the focus answer Enter, as a Windows button does; with no default
+// button Qt would pass the key on to the dialog.
+class EnterClicksFocusedButton : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void watch(QPushButton* button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+bool isEnterKey(const QEvent* event);
+
+} // namespace intake

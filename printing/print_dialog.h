@@ -1,0 +1,37 @@
+#pragma once
+// The print dialog component of Form1, Form5 and Form8 (PrintDialog1). The three share one
+// printer for the whole run: once a printer has been chosen in any of them, every later
+// dialog opens with that printer and its settings, copies included.
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// The one printer of the program, as the last confirmed print dialog left it.
+QPrinter& programPrinter();
+
+// What the system offers before any choice is made in this run.
+struct PrinterSystem {
+    bool hasDefaultPrinter = false; // an installed printer is the system's default
+    // The platform's print dialog can write a PDF file; that counts as a printer, so a shop
+    // without one can still hand the client a PDF.
+    bool dialogWritesPdf = false;
+};
+PrinterSystem currentPrinterSystem();
+// Tests stand in a system of their choice; nullopt asks the real one again.
+void overridePrinterSystem(std::optional<PrinterSystem> system);
+// Forgets the choice and the printer, as at the start of a run (tests).
+void forgetPrinterChoice();
+
+class PrintDialog {
+public:
+    explicit PrintDialog(QWidget* owner) : m_owner(owner) {}
+    // Shows the print dialog through the dialog seam; true when the user confirmed, and the
+    // chosen printer becomes the printer of the next job. Throws ProgramError "There is no
+    // default printer currently selected" before showing anything when there is nothing to
+    // print on.
+    bool Execute();
+
+private:
+    QWidget* m_owner;
+};

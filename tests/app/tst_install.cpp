@@ -1,0 +1,359 @@
+// The program as a desktop finds it: installed with `cmake --install` into a scratch root,
+// packed by CPack into the Debian package and unpacked again, and started through its menu
+// entry's command, which makes and enters the user's register folder.
+#include "app/program.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs a command to its end (they take seconds) and returns its exit code and output.
+Run run(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+        const QString& folder = {}) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(120000))
+        return {-1, program + QStringLiteral(": ") + process.errorString()};
+    const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {code, QString::fromLocal8Bit(process.readAll())};
+}
+
+// The keys of the [Desktop Entry] group.
+QMap<QString, QString> desktopEntry(const QString& fileName) {
+    QFile file(fileName);
+    QMap<QString, QString> keys;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inGroup = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inGroup && line.contains(QLatin1Char('=')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    }
+    return keys;
+}
+
+// Every file under root, as paths relative to it.
+QStringList filesUnder(const QString& root) {
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+bool isExecutable(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.isFile() && info.isExecutable();
+}
+
+void writeFile(const QString& fileName, const QByteArray& bytes,
+               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(file.setPermissions(permissions));
+}
+
+const QFile::Permissions Executable =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+
+} // namespace
+
+class InstallTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void entryNamesInstalledFiles_data();
+    void entryNamesInstalledFiles();
+    void packageHoldsWhatInstallPuts();
+    void packageNamesWhatTheProgramNeeds();
+    void programFindsItsInstalledTranslations();
+    void starterMakesAndEntersTheRegisterFolder_data();
+    void starterMakesAndEntersTheRegisterFolder();
+    void starterRefusesWithoutAFolder_data();
+    void starterRefusesWithoutAFolder();
+    void installedProgramStartsFromTheEntrysCommand();
+
+private:
+    QTemporaryDir m_scratch;
+    QString m_installed; // the DESTDIR of `cmake --install --prefix /usr`
+    QString m_unpacked;  // the package unpacked with dpkg-deb -x
+    QString m_package;
+};
+
+void InstallTest::initTestCase() {
+    if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty())
+        QSKIP("the Debian package tools are not on this system");
+    QVERIFY(m_scratch.isValid());
+    const QString build = qEnvironmentVariable("ZAVLIN_BINARY_DIR");
+    QVERIFY(QFileInfo(build + QStringLiteral("/CPackConfig.cmake")).isFile());
+
+    m_installed = m_scratch.filePath(QStringLiteral("installed"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), m_installed);
+    Run install = run(
+        QStringLiteral(ZAVLIN_CMAKE_COMMAND),
+        {QStringLiteral("--install"), build, QStringLiteral("--prefix"), QStringLiteral("/usr")},
+        environment);
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+    const QString packages = m_scratch.filePath(QStringLiteral("packages"));
+    Run pack = run(QStringLiteral(ZAVLIN_CPACK_COMMAND),
+                   {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                    build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), packages});
+    QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
+    const QStringList debs = QDir(packages).entryList({QStringLiteral("zavlin_*.deb")});
+    QCOMPARE(debs.size(), 1);
+    m_package = QDir(packages).filePath(debs.first());
+
+    m_unpacked = m_scratch.filePath(QStringLiteral("unpacked"));
+    Run unpack = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_package, m_unpacked});
+    QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+}
+
+void InstallTest::entryNamesInstalledFiles_data() {
+    QTest::addColumn<QString>("root");
+    QTest::newRow("cmake --install") << m_installed;
+    QTest::newRow("package") << m_unpacked;
+}
+
+void InstallTest::entryNamesInstalledFiles() {
+    QFETCH(QString, root);
+    const QString usr = root + QStringLiteral("/usr");
+    const auto entry = desktopEntry(usr + QStringLiteral("/share/applications/zavlin.desktop"));
+    QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Zavlin"));
+    QVERIFY(entry.value(QStringLiteral("Categories"))
+                .split(QLatin1Char(';'))
+                .contains(QStringLiteral("Office")));
+    QVERIFY(entry.value(QStringLiteral("Comment"))
+                .contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}{4}"))));
+
+    // The command and the program it starts are where a desktop looks for them (on PATH).
+    const QString command = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
+    QVERIFY(!command.contains(QLatin1Char('/')));
+    QVERIFY2(isExecutable(usr + QStringLiteral("/bin/") + command), qPrintable(command));
+    QCOMPARE(entry.value(QStringLiteral("TryExec")), command);
+    QVERIFY(isExecutable(usr + QStringLiteral("/bin/zavlin")));
+
+    const QString icon = entry.value(QStringLiteral("Icon"));
+    for (int side : {16, 32, 48, 256}) {
+        const QImage image(
+            usr + QStringLiteral("/share/icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(icon));
+        QVERIFY2(image.size() == QSize(side, side), qPrintable(QString::number(side)));
+        QVERIFY(image.hasAlphaChannel());
+    }
+}
+
+void InstallTest::packageHoldsWhatInstallPuts() {
+    QCOMPARE(filesUnder(m_unpacked), filesUnder(m_installed));
+
+    // Owned by root and readable by all; the two commands runnable by all.
+    Run listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_package});
+    QCOMPARE(listing.exitCode, 0);
+    const QStringList lines = listing.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines) {
+        QVERIFY2(line.contains(QLatin1String(" root/root ")), qPrintable(line));
+        const bool command = line.endsWith(QLatin1String("./usr/bin/zavlin")) ||
+                             line.endsWith(QLatin1String("./usr/bin/zavlin-start"));
+        if (command)
+            QVERIFY2(line.startsWith(QLatin1String("-rwxr-xr-x")), qPrintable(line));
+        else if (line.startsWith(QLatin1Char('-')))
+            QVERIFY2(line.startsWith(QLatin1String("-rw-r--r--")), qPrintable(line));
+    }
+}
+
+void InstallTest::packageNamesWhatTheProgramNeeds() {
+    Run fields =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_package, QStringLiteral("Package"),
+                                         QStringLiteral("Version"), QStringLiteral("Depends")});
+    QCOMPARE(fields.exitCode, 0);
+    QVERIFY2(fields.output.contains(QLatin1String("Package: zavlin\n")), qPrintable(fields.output));
+    QVERIFY(fields.output.contains(QLatin1String("Version: 1.13")));
+    const QString depends = fields.output.section(QLatin1String("Depends:"), 1);
+    for (const char* needed : {"libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libqt6core6",
+                               "libc6", "qt6-qpa-plugins", "fonts-liberation"})
+        QVERIFY2(depends.contains(QLatin1String(needed)), needed);
+}
+
+void InstallTest::programFindsItsInstalledTranslations() {
+    const QStringList folders = translationFolders(m_unpacked + QStringLiteral("/usr/bin"));
+    // The installed copy is found before Qt's own, so the package brings what it shows.
+    QVERIFY(folders.size() >= 2);
+    QCOMPARE(folders.at(1), m_unpacked + QStringLiteral("/usr/share/zavlin/translations"));
+    QTranslator translator;
+    QVERIFY(translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), folders.at(1)));
+    QVERIFY(!translator.isEmpty());
+    QCOMPARE(QFileInfo(translator.filePath()).absolutePath(), folders.at(1));
+}
+
+void InstallTest::starterMakesAndEntersTheRegisterFolder_data() {
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("registerDir"); // ZAVLIN_REGISTER_DIR; unset when null
+    QTest::addColumn<QString>("expected");    // relative to the scratch folder
+    QTest::newRow("home") << "home" << QString() << "home/Zavlin";
+    QTest::newRow("home with spaces") << "my home" << QString() << "my home/Zavlin";
+    // Names are data, never commands.
+    QTest::newRow("home with shell text")
+        << "h$(touch injected)`touch injected`;touch injected'\"" << QString()
+        << "h$(touch injected)`touch injected`;touch injected'\"/Zavlin";
+    QTest::newRow("register dir given") << "home"
+                                        << "shop register"
+                                        << "start/shop register";
+    QTest::newRow("register dir like an option") << "home"
+                                                 << "-P"
+                                                 << "start/-P";
+    QTest::newRow("empty register dir is unset") << "home"
+                                                 << ""
+                                                 << "home/Zavlin";
+}
+
+void InstallTest::starterMakesAndEntersTheRegisterFolder() {
+    QFETCH(QString, home);
+    QFETCH(QString, registerDir);
+    QFETCH(QString, expected);
+    QTemporaryDir scratch;
+    const QDir root(scratch.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("start")) &&
+            root.mkpath(home) && root.mkpath(QStringLiteral("elsewhere")));
+
+    // The installed starter beside a stand-in program that says where it runs and with what.
+    const QString starter = root.filePath(QStringLiteral("bin/zavlin-start"));
+    QVERIFY(QFile::copy(m_installed + QStringLiteral("/usr/bin/zavlin-start"), starter));
+    writeFile(root.filePath(QStringLiteral("bin/zavlin")),
+              "#!/bin/sh\npwd > \"$ZAVLIN_TEST_LOG\"\n"
+              "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$ZAVLIN_TEST_LOG\"; done\n",
+              Executable);
+    // Started through a link elsewhere, as a menu or PATH may; the program is found beside
+    // the starter itself.
+    const QString link = root.filePath(QStringLiteral("elsewhere/zavlin-start"));
+    QVERIFY(QFile::link(starter, link));
+
+    // A folder of the same name on CDPATH must not be the one entered.
+    if (!registerDir.isEmpty())
+        QVERIFY(root.mkpath(QStringLiteral("elsewhere/") + registerDir));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root.filePath(home));
+    environment.insert(QStringLiteral("CDPATH"), root.filePath(QStringLiteral("elsewhere")));
+    environment.remove(QStringLiteral("ZAVLIN_REGISTER_DIR"));
+    if (!registerDir.isNull())
+        environment.insert(QStringLiteral("ZAVLIN_REGISTER_DIR"), registerDir);
+    const QString log = root.filePath(QStringLiteral("log"));
+    environment.insert(QStringLiteral("ZAVLIN_TEST_LOG"), log);
+
+    const Run started =
+        run(link, {QStringLiteral("two words"), QStringLiteral("$(touch injected)"), QString()},
+            environment, root.filePath(QStringLiteral("start")));
+    QVERIFY2(started.exitCode == 0, qPrintable(started.output));
+    QFile written(log);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString expectedFolder = QFileInfo(root.filePath(expected)).canonicalFilePath();
+    QVERIFY2(!expectedFolder.isEmpty(), "the register folder was not made");
+    QCOMPARE(QString::fromUtf8(written.readAll()),
+             expectedFolder + QStringLiteral("\n[two words]\n[$(touch injected)]\n[]\n"));
+
+    QDirIterator everything(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+    while (everything.hasNext())
+        QVERIFY2(everything.next().section(QLatin1Char('/'), -1) != QLatin1String("injected"),
+                 qPrintable(everything.filePath()));
+}
+
+void InstallTest::starterRefusesWithoutAFolder_data() {
+    QTest::addColumn<bool>("withHome");
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("no home") << false << false;
+    QTest::newRow("register folder is a file") << true << true;
+}
+
+void InstallTest::starterRefusesWithoutAFolder() {
+    QFETCH(bool, withHome);
+    QFETCH(bool, folderIsAFile);
+    QTemporaryDir scratch;
+    const QDir root(scratch.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("home")));
+    QVERIFY(QFile::copy(m_installed + QStringLiteral("/usr/bin/zavlin-start"),
+                        root.filePath(QStringLiteral("bin/zavlin-start"))));
+    const QString ran = root.filePath(QStringLiteral("ran"));
+    writeFile(root.filePath(QStringLiteral("bin/zavlin")),
+              "#!/bin/sh\ntouch \"$ZAVLIN_TEST_LOG\"\n", Executable);
+    if (folderIsAFile)
+        writeFile(root.filePath(QStringLiteral("home/Zavlin")), "base.dat is not here\n");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("HOME"));
+    environment.remove(QStringLiteral("ZAVLIN_REGISTER_DIR"));
+    if (withHome)
+        environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("ZAVLIN_TEST_LOG"), ran);
+
+    const Run started =
+        run(root.filePath(QStringLiteral("bin/zavlin-start")), {}, environment, root.path());
+    QVERIFY(started.exitCode != 0);
+    QVERIFY2(started.output.contains(QLatin1String("zavlin-start: ")), qPrintable(started.output));
+    QVERIFY2(!QFile::exists(ran), "the program was started in no register folder");
+    QVERIFY(!QFile::exists(root.filePath(QStringLiteral("Zavlin"))));
+}
+
+void InstallTest::installedProgramStartsFromTheEntrysCommand() {
+    const auto entry =
+        desktopEntry(m_unpacked + QStringLiteral("/usr/share/applications/zavlin.desktop"));
+    const QString command =
+        m_unpacked + QStringLiteral("/usr/bin/") + entry.value(QStringLiteral("Exec"));
+    const QString home = m_scratch.filePath(QStringLiteral("a home"));
+    QVERIFY(QDir().mkpath(home));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("ZAVLIN_REGISTER_DIR"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_scratch.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(command, {});
+    QVERIFY(program.waitForStarted());
+
+    // Once the starter has handed over, the unpacked program runs in ~/Zavlin.
+    const QString process = QStringLiteral("/proc/%1/").arg(program.processId());
+    const QString installedProgram = m_unpacked + QStringLiteral("/usr/bin/zavlin");
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return program.state() != QProcess::Running ||
+                   QFileInfo(process + QStringLiteral("exe")).canonicalFilePath() ==
+                       QFileInfo(installedProgram).canonicalFilePath();
+        },
+        20000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(QFileInfo(process + QStringLiteral("cwd")).canonicalFilePath(),
+             QFileInfo(home + QStringLiteral("/Zavlin")).canonicalFilePath());
+    // Still up once its windows are made: it found its libraries and its platform plugin.
+    QVERIFY(!program.waitForFinished(1500));
+    program.kill();
+    QVERIFY(program.waitForFinished());
+}
+
+QTEST_MAIN(InstallTest)
+#include "tst_install.moc"

@@ -1,0 +1,127 @@
+// A warranty card printed from the prompt through the real Qt back end into a PDF file, read
+// back with pdftotext: the lines the client gets, in their order, on one page.
+#include "platform/integer_text.h"
+#include "printing/card_prompt.h"
+#include "printing/print_dialog.h"
+#include "register/main_window.h"
+#include "settings/warranty_terms.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// The text of a PDF file, one entry per line, runs of blanks made one and the ends trimmed.
+QStringList pdfLines(const QString& pdf, int* pages) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    *pages = int(text.count(QLatin1Char('\f')));
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines << simple;
+    }
+    return lines;
+}
+
+bool havePdfToText() {
+    QProcess probe;
+    probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit;
+}
+} // namespace
+
+class WarrantyCardPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void printsTheCardToPdf();
+};
+
+void WarrantyCardPdfTest::printsTheCardToPdf() {
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 terms(main);
+    TForm8 prompt(main);
+    prompt.setWarrantyTerms(&terms);
+    prompt.setPeriodText([](const QString& count, const QString&) {
+        return count + QStringLiteral(" месяцев (") + QString::number(parseInteger(count)) + ")";
+    });
+    main.setCell(ColIssued, 1, "22.12.2026");
+    main.setCell(ColClient, 1, "Иванов Иван Иванович");
+    main.setCell(ColModel, 1, "Nokia 3310");
+    main.setCell(ColImei, 1, "351234567890123");
+    main.setCell(ColFault, 1, "не включается");
+    main.RecordCount = 1;
+    main.CurrentRow = 1;
+    main.FirmInfo = "ООО \"Связь\", ул. Ленина, 1";
+    QFont termsFont(QStringLiteral("Times New Roman"));
+    termsFont.setPointSize(12);
+    terms.Memo1->setFont(termsFont);
+    terms.Memo1->setPlainText("Гарантия распространяется на выполненные работы.\n\n"
+                              "Гарантия не действует при следах вскрытия и влаги.");
+    QLineEdit count(QStringLiteral("12"));
+    QComboBox unit;
+    unit.addItem(QStringLiteral("месяцев"));
+    QLineEdit worksDone(QStringLiteral("замена разъёма питания"));
+
+    // The print dialog answers yes on a printer that writes a PDF file.
+    overridePrinterSystem(PrinterSystem{true, false});
+    forgetPrinterChoice();
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = dir.file(QStringLiteral("card.pdf"));
+    printer.setOutputFileName(pdf);
+    ui.printerAnswers << true;
+    ui.onModal = [&](QDialog& dialog) {
+        prompt.BitBtn1->click();
+        return dialog.result();
+    };
+    prompt.showForIssue({&count, &unit, &worksDone});
+    overridePrinterSystem(std::nullopt);
+
+    QCOMPARE(ui.errors(), QStringList());
+    QVERIFY(QFile::exists(pdf));
+    if (qEnvironmentVariableIsSet("ZAVLIN_KEEP_CARD_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("ZAVLIN_KEEP_CARD_PDF"));
+    int pages = 0;
+    const QStringList lines = pdfLines(pdf, &pages);
+    QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
+    QCOMPARE(pages, 1);
+
+    const QString rule(130, QLatin1Char('-'));
+    const QStringList expected = {
+        "Гарантийный талон",
+        "ООО \"Связь\", ул. Ленина, 1",
+        "Дата выдачи: 22.12.2026г. гарантийный срок работы телефона: 12 месяцев (12)",
+        "Ф.И.О.: Иванов Иван Иванович",
+        "Модель телефона: Nokia 3310",
+        "IMEI: 351234567890123",
+        "Заявленная неисправность: не включается",
+        "Выполненные работы: замена разъёма питания",
+        "Подпись мастера_____________",
+        rule,
+        "Гарантийные обязательства",
+        "Гарантия распространяется на выполненные работы.",
+        "Гарантия не действует при следах вскрытия и влаги.",
+        rule,
+    };
+    QCOMPARE(lines, expected);
+}
+
+QTEST_MAIN(WarrantyCardPdfTest)
+#include "tst_warranty_card_pdf.moc"

@@ -1,0 +1,198 @@
+// Start-up with the files a shop may have: the register, the font file, the footer texts,
+// and the deferred step that fills the settings windows once they exist.
+#include "register/font_file.h"
+#include "register/main_window.h"
+#include "register/receipt_grid.h"
+#include "register/register_file.h"
+
+#include "platform/text_file.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+const QString OpenFailed = QStringLiteral("Ошибка при открытии базы.");
+
+// The controls of the later windows the main window fills, as those windows attach them.
+struct LaterWindows {
+    QLineEdit currencyField;
+    QLabel currencyLabel;
+    QPlainTextEdit termsMemo, footerMemo;
+    QLineEdit titleField;
+    explicit LaterWindows(TForm1& form) {
+        QFont designed(QStringLiteral("MS Sans Serif"));
+        designed.setPixelSize(11);
+        termsMemo.setFont(designed);
+        footerMemo.setFont(designed);
+        form.attached = {&currencyField, &currencyLabel, &termsMemo, &footerMemo, &titleField};
+    }
+};
+
+QByteArray registerWith(const QString& currency, const QString& title) {
+    ReceiptRecord r;
+    r.cells[ColReceiptNo] = QStringLiteral("1");
+    r.cells[ColClient] = QStringLiteral("Петров");
+    r.settings.currency = currency;
+    r.settings.receiptTitle = title;
+    r.settings.nextReceiptNo = 2;
+    return encodeReceiptRecord(r);
+}
+
+QByteArray fontFile() {
+    FontRecord record;
+    record.entries[TableFontSlot].face = QStringLiteral("Courier New");
+    record.entries[TableFontSlot].height = -14;
+    record.entries[TermsFontSlot].face = QStringLiteral("Times New Roman");
+    record.entries[TermsFontSlot].height = -20;
+    record.entries[TermsFontSlot].style = 2;
+    record.entries[FooterFontSlot].face = QStringLiteral("Arial");
+    record.entries[FooterFontSlot].height = -12;
+    record.colors = {0, 0x0000FF, 0x008000};
+    return encodeFontRecord(record);
+}
+
+void writeFooterTexts(const WorkDir& dir) {
+    dir.write("garant.dat", textFileBytes({QStringLiteral("Гарантия 30 дней."), QString(), "2"}));
+    dir.write("KVIT.DAT", textFileBytes({QStringLiteral("Спасибо!")}));
+}
+
+bool deferredStepRan(const TForm1& form) { return !form.Timer2->isActive(); }
+} // namespace
+
+class StartupFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartWithNoFiles();
+    void footerTextsLoadEvenWithNoRegisterNorFontFile();
+    void registerWithoutFontFile();
+    void fontFileWithoutRegister();
+    void deferredStepRunsOnceAndNotTooSoon();
+    void clockKeepsTheDateValues();
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+};
+
+void StartupFilesTest::firstStartWithNoFiles() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(ui.calls, QStringList{"message: " + OpenFailed});
+    QCOMPARE(form.table().shownRowCount(), 2);
+    QCOMPARE(form.RecordCount, 0);
+    QCOMPARE(form.NextReceiptNo, 1);
+    QCOMPARE(form.CurrentRow, 1);
+    QCOMPARE(form.colours, ColourRecord{});
+    QCOMPARE(form.colours.rowFill, quint8(1));
+    QCOMPARE(form.cell(ColReceiptNo, 0), QStringLiteral("№ кв."));
+    LaterWindows later(form);
+    QTRY_VERIFY(deferredStepRan(form));
+    QVERIFY(later.termsMemo.toPlainText().isEmpty());
+    QVERIFY(later.footerMemo.toPlainText().isEmpty());
+    QVERIFY(later.currencyField.text().isEmpty());
+    QVERIFY(dir.exists("base.dat") == false); // nothing is written at start-up
+}
+
+void StartupFilesTest::footerTextsLoadEvenWithNoRegisterNorFontFile() {
+    // Without this, the next "Ok" of the warranty terms would save an empty text over them.
+    WorkDir dir;
+    writeFooterTexts(dir);
+    RecordingUi ui;
+    TForm1 form;
+    LaterWindows later(form);
+    QTRY_VERIFY(deferredStepRan(form));
+    QCOMPARE(later.termsMemo.toPlainText(), QStringLiteral("Гарантия 30 дней.\n\n2"));
+    QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
+}
+
+void StartupFilesTest::registerWithoutFontFile() {
+    WorkDir dir;
+    dir.write("base.dat", registerWith(QStringLiteral("грн"), QStringLiteral("КВИТАНЦИЯ №")));
+    writeFooterTexts(dir);
+    RecordingUi ui;
+    TForm1 form;
+    QVERIFY(ui.calls.isEmpty());
+    QCOMPARE(form.table().shownRowCount(), 2);
+    QCOMPARE(form.cell(ColClient, 1), QStringLiteral("Петров"));
+    LaterWindows later(form);
+    QTRY_VERIFY(deferredStepRan(form));
+    QCOMPARE(later.currencyField.text(), QStringLiteral("грн"));
+    QCOMPARE(later.currencyLabel.text(), QStringLiteral("грн"));
+    QCOMPARE(later.titleField.text(), QStringLiteral("КВИТАНЦИЯ №"));
+    QCOMPARE(later.termsMemo.document()->blockCount(), 3);
+    QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
+    // The zero entries: the designed face stays, no style, black text.
+    for (QPlainTextEdit* memo : {&later.termsMemo, &later.footerMemo}) {
+        QCOMPARE(memo->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(!memo->font().bold() && !memo->font().italic());
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(fontEntryOf(*memo).charset, quint8(0));
+    }
+}
+
+void StartupFilesTest::fontFileWithoutRegister() {
+    WorkDir dir;
+    dir.write("font.dat", fontFile());
+    writeFooterTexts(dir);
+    RecordingUi ui;
+    TForm1 form;
+    QCOMPARE(ui.messages(), QStringList{OpenFailed});
+    QCOMPARE(form.StringGrid1->font().family(), QStringLiteral("Courier New"));
+    LaterWindows later(form);
+    QTRY_VERIFY(deferredStepRan(form));
+    QCOMPARE(later.termsMemo.font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(later.termsMemo.font().pixelSize(), 20);
+    QVERIFY(later.termsMemo.font().italic());
+    QCOMPARE(later.termsMemo.palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(later.footerMemo.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(later.footerMemo.palette().color(QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
+}
+
+void StartupFilesTest::deferredStepRunsOnceAndNotTooSoon() {
+    WorkDir dir;
+    writeFooterTexts(dir);
+    RecordingUi ui;
+    QElapsedTimer sinceArmed;
+    sinceArmed.start();
+    TForm1 form;
+    LaterWindows later(form);
+    QVERIFY(form.Timer2->isActive());
+    QTRY_VERIFY(!later.footerMemo.toPlainText().isEmpty());
+    QVERIFY2(sinceArmed.elapsed() >= 100, qPrintable(QString::number(sinceArmed.elapsed())));
+    QVERIFY(!form.Timer2->isActive());
+    QTest::qWait(250);
+    QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
+}
+
+void StartupFilesTest::clockKeepsTheDateValues() {
+    WorkDir dir;
+    FakeClock clock(QDateTime(QDate(2009, 3, 5), QTime(23, 59, 58)));
+    RecordingUi ui;
+    TForm1 form;
+    QVERIFY(form.TodayText.isEmpty());
+    QCOMPARE(form.CurrentMonth, 0);
+    QCOMPARE(form.CurrentYear, 0);
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 500);
+    QCOMPARE(form.Label1->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(form.Label1->font().pixelSize(), 48);
+    QCOMPARE(form.Label2->font().pixelSize(), 32);
+    form.Timer1Timer();
+    QCOMPARE(form.TodayText, QStringLiteral("05.03.2009"));
+    QCOMPARE(form.Label1->text(), QStringLiteral("23:59:58"));
+    QCOMPARE(form.Label2->text(), QStringLiteral("05.03.2009"));
+    QCOMPARE(form.CurrentMonth, 3);
+    QCOMPARE(form.CurrentYear, 2009);
+    clock.set(QDateTime(QDate(2031, 12, 31), QTime(0, 0, 1)));
+    QTRY_COMPARE_WITH_TIMEOUT(form.TodayText, QStringLiteral("31.12.2031"), 2000);
+    QCOMPARE(form.CurrentMonth, 12);
+    QCOMPARE(form.CurrentYear, 2031);
+}
+
+QTEST_MAIN(StartupFilesTest)
+#include "tst_startup_files.moc"

@@ -1,0 +1,150 @@
+#include "platform/colour_value.h"
+#include "register/status_painter.h"
+#include "tests/register/main_window_fixture.h"
+
+#include <QImage>
+#include <QtTest>
+
+using Chosen = std::optional<StatusColours>;
+Q_DECLARE_METATYPE(Chosen)
+
+class StatusPainterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void colourByState_data();
+    void colourByState();
+    void settingsColoursAreTheOnesUsed();
+    void renderedRowsShowTheirColours();
+    void renderedTextStandsAtTheCellCorner();
+};
+
+namespace {
+ColourRecord withFill(quint8 fill) {
+    ColourRecord colours;
+    colours.rowFill = fill;
+    return colours;
+}
+
+constexpr quint32 Yellow = 0x00FFFF, Green = 0x008000, Red = 0x0000FF, Border = 0xFF00000B;
+const StatusColours Selected{SelectedRowFill, SelectedRowText};
+} // namespace
+
+void StatusPainterTest::colourByState_data() {
+    QTest::addColumn<int>("fill");
+    QTest::addColumn<QString>("issued");
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<bool>("bottom");
+    QTest::addColumn<Chosen>("expected");
+    const auto black = [](quint32 fill) { return Chosen(StatusColours{fill, 0x000000}); };
+    QTest::newRow("in repair") << 1 << ""
+                               << "-" << false << black(Yellow);
+    QTest::newRow("ready") << 1 << ""
+                           << "OK" << false << black(Green);
+    QTest::newRow("no repair") << 1 << ""
+                               << "X" << false << black(Red);
+    QTest::newRow("issued after ready") << 1 << "05.02.2026"
+                                        << "OK" << false << black(Border);
+    QTest::newRow("issued without repair") << 1 << "05.02.2026"
+                                           << "X" << false << black(Border);
+    QTest::newRow("issued, mark unknown") << 1 << "05.02.2026"
+                                          << "?" << false << black(Border);
+    QTest::newRow("mark in other case") << 1 << ""
+                                        << "ok" << false << Chosen();
+    QTest::newRow("empty row") << 1 << ""
+                               << "" << false << Chosen();
+    QTest::newRow("fill off") << 0 << ""
+                              << "-" << false << black(ButtonFaceColour);
+    QTest::newRow("fill off, issued") << 0 << "05.02.2026"
+                                      << "OK" << false << black(ButtonFaceColour);
+    QTest::newRow("fill off, empty row") << 0 << ""
+                                         << "" << false << black(ButtonFaceColour);
+    QTest::newRow("fill byte 2 paints like off") << 2 << ""
+                                                 << "-" << false << black(ButtonFaceColour);
+    QTest::newRow("fill byte 255 paints like off") << 255 << ""
+                                                   << "OK" << false << black(ButtonFaceColour);
+    QTest::newRow("bottom selected row") << 1 << ""
+                                         << "-" << true << Chosen(Selected);
+    QTest::newRow("bottom selected issued row") << 1 << "05.02.2026"
+                                                << "OK" << true << Chosen(Selected);
+    QTest::newRow("bottom selected empty row") << 1 << ""
+                                               << "" << true << Chosen(Selected);
+    QTest::newRow("bottom selected, fill off") << 0 << ""
+                                               << "-" << true << Chosen(Selected);
+}
+
+void StatusPainterTest::colourByState() {
+    QFETCH(int, fill);
+    QFETCH(QString, issued);
+    QFETCH(QString, ready);
+    QFETCH(bool, bottom);
+    QFETCH(Chosen, expected);
+    QCOMPARE(statusColours(withFill(quint8(fill)), issued, ready, bottom), expected);
+}
+
+void StatusPainterTest::settingsColoursAreTheOnesUsed() {
+    ColourRecord colours;
+    colours.inRepair = 0x010203;
+    colours.ready = 0x040506;
+    colours.noRepair = 0x070809;
+    colours.issued = 0x0A0B0C;
+    QCOMPARE(statusColours(colours, {}, "-", false)->fill, 0x010203u);
+    QCOMPARE(statusColours(colours, {}, "OK", false)->fill, 0x040506u);
+    QCOMPARE(statusColours(colours, {}, "X", false)->fill, 0x070809u);
+    QCOMPARE(statusColours(colours, "01.01.2026", "-", false)->fill, 0x0A0B0Cu);
+}
+
+void StatusPainterTest::renderedRowsShowTheirColours() {
+    MainWindowFixture f;
+    f.addReceipt({}, QStringLiteral("-"));  // row 1: yellow
+    f.addReceipt({}, QStringLiteral("OK")); // row 2: green
+    f.addReceipt({}, QStringLiteral("?"));  // row 3: unknown state
+    f.addReceipt({}, QStringLiteral("X"));  // row 4: red, the bottom of the selection
+    ReceiptGrid& grid = f.form->grid();
+    f.form->resize(1046, 710);
+    grid.selectGridRow(3);
+    grid.selectionModel()->select(grid.model()->index(3, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(grid.selectionBottom(), 4);
+    const QImage image = grid.viewport()->grab().toImage();
+    // A point inside column 1 (137 px wide), below the text of each row.
+    const auto pixelOfRow = [&](int row) {
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, ColClient));
+        return image.pixelColor(cell.right() - 3, cell.bottom() - 2);
+    };
+    QCOMPARE(pixelOfRow(1), QColor(255, 255, 0));
+    QCOMPARE(pixelOfRow(2), QColor(0, 128, 0));
+    // A selected row without a known state keeps the default painting's highlight.
+    QCOMPARE(pixelOfRow(3), grid.palette().color(QPalette::Inactive, QPalette::Highlight));
+    QCOMPARE(pixelOfRow(4), QColor(0, 0, 255));
+    QVERIFY(f.noWindowLeftOpen());
+}
+
+void StatusPainterTest::renderedTextStandsAtTheCellCorner() {
+    MainWindowFixture f;
+    f.addReceipt(QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"),
+                 QStringLiteral("-"));
+    f.addReceipt({}, QStringLiteral("-"));
+    ReceiptGrid& grid = f.form->grid();
+    grid.selectGridRow(2);
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(0, ColClient));
+    const QColor yellow(255, 255, 0);
+    // Black text begins in the cell's first pixel column and runs to its right edge, where
+    // it is cut: the next cell keeps its own fill beside it.
+    const auto hasInk = [&](int x) {
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            if (image.pixelColor(x, y) != yellow && image.pixelColor(x, y).value() < 128)
+                return true;
+        return false;
+    };
+    bool inkNearLeft = false;
+    for (int x = cell.left(); x < cell.left() + 3; ++x)
+        inkNearLeft = inkNearLeft || hasInk(x);
+    QVERIFY(inkNearLeft);
+    QVERIFY(hasInk(cell.right() - 1));
+    const QRect next = grid.visualRect(grid.model()->index(0, ColPhone));
+    QCOMPARE(image.pixelColor(next.left() + 30, next.bottom() - 2), yellow);
+}
+
+QTEST_MAIN(StatusPainterTest)
+#include "tst_status_painter.moc"

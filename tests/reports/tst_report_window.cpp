@@ -1,0 +1,365 @@
+#include "app/program.h"
+#include "register/main_window.h"
+#include "reports/report_window.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QDateTime at(int day, int month, int year) {
+    return QDateTime(QDate(year, month, day), QTime(12, 0));
+}
+
+// A main window and its report window in a fresh working directory, the clock standing
+// where the test puts it.
+struct Fixture {
+    WorkDir dir;
+    RecordingUi ui;
+    FakeClock clock;
+    TForm1 main;
+    TForm4 form{main, &main};
+
+    explicit Fixture(const QDateTime& now = at(15, 3, 2012)) : clock(now) {
+        main.Timer1Timer();
+        main.Currency = QStringLiteral("грн.");
+    }
+
+    void addReceipt(const QString& issued, const QString& cost, const QString& charged) {
+        const int row = ++main.RecordCount;
+        main.setCell(ColReceiptNo, row, QString::number(row));
+        main.setCell(ColIssued, row, issued);
+        main.setCell(ColCost, row, cost);
+        main.setCell(ColCharged, row, charged);
+        main.rc();
+    }
+
+    QList<QLabel*> numberedLabels() const {
+        return {form.Label1,  form.Label2,  form.Label3, form.Label4, form.Label5,
+                form.Label6,  form.Label7,  form.Label8, form.Label9, form.Label10,
+                form.Label11, form.Label12, form.Label13};
+    }
+    QStringList values() const {
+        return {form.Label9->text(), form.Label10->text(), form.Label11->text(),
+                form.Label12->text(), form.Label13->text()};
+    }
+};
+
+QStringList hiddenNames(const QList<QLabel*>& labels) {
+    QStringList names;
+    for (QLabel* label : labels)
+        if (label->isHidden())
+            names << label->objectName();
+    return names;
+}
+
+QStringList visibleNames(const QList<QLabel*>& labels) {
+    QStringList names;
+    for (QLabel* label : labels)
+        if (!label->isHidden())
+            names << label->objectName();
+    return names;
+}
+
+QStringList itemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+void verifyNoWindowLeftOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void designedControls();
+    void openingSelectsMonthAndYear_data();
+    void openingSelectsMonthAndYear();
+    void runThroughTheWindow();
+    void typedMonthMatchesNothing();
+    void badMoneyCellLeavesTheLabels();
+    void everyCloseHidesTheThirteenLabels_data();
+    void everyCloseHidesTheThirteenLabels();
+    void dayKeepsItsChoiceBetweenOpenings();
+    void f1OpensTheReport();
+};
+
+void ReportWindowTest::designedControls() {
+    Fixture f(at(22, 12, 2026));
+    TForm4& form = f.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Отчеты"));
+    QCOMPARE(form.font().pixelSize(), 11);
+
+    QStringList days{"--"};
+    for (int d = 1; d <= 31; ++d)
+        days << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+    QCOMPARE(itemsOf(form.ComboBox1), days);
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("--"));
+    QCOMPARE(itemsOf(form.ComboBox2), (QStringList{"01", "02", "03", "04", "05", "06", "07", "08",
+                                                   "09", "10", "11", "12", "--"}));
+    QCOMPARE(form.ComboBox3->count(), 2026 - 2008 + 1);
+    QCOMPARE(form.ComboBox3->itemText(0), QStringLiteral("2008"));
+    QCOMPARE(form.ComboBox3->itemText(form.ComboBox3->count() - 1), QStringLiteral("2026"));
+    for (QComboBox* box : {form.ComboBox1, form.ComboBox2, form.ComboBox3})
+        QVERIFY(box->isEditable());
+    QCOMPARE(form.Label1->buddy(), form.ComboBox1);
+    QCOMPARE(form.Label2->buddy(), form.ComboBox2);
+    QCOMPARE(form.Label3->buddy(), form.ComboBox3);
+
+    QCOMPARE(form.Label14->text(), QStringLiteral("Показать отчет за"));
+    QVERIFY(form.Label14->font().bold());
+    QCOMPARE(form.Label14->font().pixelSize(), 13);
+    QCOMPARE(form.Label7->text(), QStringLiteral("ИТОГО заработано:"));
+    QCOMPARE(form.Label7->font().family(), QStringLiteral("Times New Roman"));
+    QVERIFY(form.Label7->font().bold());
+    QCOMPARE(form.Label7->font().pixelSize(), 32);
+    QVERIFY(form.Label13->font().bold());
+    QCOMPARE(form.Label13->font().pixelSize(), 32);
+    QCOMPARE(form.Label13->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE((QStringList{form.Label4->text(), form.Label5->text(), form.Label8->text(),
+                          form.Label6->text()}),
+             (QStringList{"Телефонов отремонтировано:", "Себестоимость всех ремонтов",
+                          "С клиентов взято:", "Средний зароботок с одного телефона"}));
+
+    QCOMPARE(hiddenNames(f.numberedLabels()),
+             (QStringList{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+                          "Label11", "Label12", "Label13"}));
+    QCOMPARE(visibleNames(f.numberedLabels()), (QStringList{"Label1", "Label2", "Label3"}));
+    QCOMPARE(f.values(), QStringList(5, QString()));
+    // Every control fits inside the window.
+    for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::openingSelectsMonthAndYear_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("clockTicked");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("inside the old list") << at(15, 3, 2012) << true << "03"
+                                         << "2012";
+    QTest::newRow("first year") << at(1, 1, 2008) << true << "01"
+                                << "2008";
+    QTest::newRow("last year of the old list") << at(31, 12, 2020) << true << "12"
+                                               << "2020";
+    QTest::newRow("today's year") << at(22, 12, 2026) << true << "12"
+                                  << "2026";
+    QTest::newRow("before the list") << at(10, 5, 2005) << true << "05"
+                                     << "";
+    QTest::newRow("clock not read yet") << at(10, 5, 2026) << false << "--"
+                                        << "";
+}
+
+void ReportWindowTest::openingSelectsMonthAndYear() {
+    QFETCH(QDateTime, now);
+    QFETCH(bool, clockTicked);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    Fixture f(now);
+    if (!clockTicked)
+        f.main.CurrentMonth = f.main.CurrentYear = 0;
+    f.form.ComboBox1->setCurrentIndex(9);
+    QString shownMonth, shownYear;
+    f.ui.onModal = [&](QDialog&) {
+        shownMonth = f.form.ComboBox2->currentText();
+        shownYear = f.form.ComboBox3->currentText();
+        return QDialog::Rejected;
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(f.ui.calls, QStringList{"modal: Form4"});
+    QCOMPARE(shownMonth, month);
+    QCOMPARE(shownYear, year);
+    QCOMPARE(f.form.ComboBox1->currentText(), QStringLiteral("09"));
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::runThroughTheWindow() {
+    Fixture f(at(15, 3, 2012));
+    f.addReceipt("07.03.2012", "1000", "2500");
+    f.addReceipt("07.03.2012", "", "");
+    f.addReceipt("09.03.2012", "500", "300");
+    f.addReceipt("", "700", "");
+    f.addReceipt("01.04.2012", "100", "1100");
+    QStringList dayTexts, monthTexts, yearTexts;
+    bool shownDuringRun = false;
+    f.ui.onModal = [&](QDialog& dialog) {
+        f.form.ComboBox1->setCurrentIndex(7);
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        dayTexts = f.values();
+        f.form.ComboBox1->setCurrentIndex(0);
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        monthTexts = f.values();
+        f.form.ComboBox2->setCurrentIndex(12);
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        yearTexts = f.values();
+        shownDuringRun = dialog.isVisible() && hiddenNames(f.numberedLabels()).isEmpty();
+        QTest::mouseClick(f.form.Button2, Qt::LeftButton);
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QVERIFY(shownDuringRun);
+    QCOMPARE(dayTexts, (QStringList{"2 шт.", "1000 грн.", "2500 грн.", "750 грн.", "1500 грн."}));
+    const QString third = QStringLiteral("433") + QLocale::system().decimalPoint() +
+                          QStringLiteral("333333333333 грн.");
+    QCOMPARE(monthTexts, (QStringList{"3 шт.", "1500 грн.", "2800 грн.", third, "1300 грн."}));
+    QCOMPARE(yearTexts, (QStringList{"4 шт.", "1600 грн.", "3900 грн.", "575 грн.", "2300 грн."}));
+    QVERIFY(f.ui.errors().isEmpty());
+    QCOMPARE(hiddenNames(f.numberedLabels()).size(), 13);
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::typedMonthMatchesNothing() {
+    Fixture f(at(15, 5, 2012));
+    f.addReceipt("03.05.2012", "100", "400");
+    QStringList typed, picked;
+    f.ui.onModal = [&](QDialog& dialog) {
+        QLineEdit* month = f.form.ComboBox2->lineEdit();
+        month->selectAll();
+        QTest::keyClicks(month, QStringLiteral("5"));
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        typed = f.values();
+        month->selectAll();
+        QTest::keyClicks(month, QStringLiteral("05"));
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        picked = f.values();
+        dialog.reject();
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(typed, (QStringList{"0 шт.", "0 грн.", "0 грн.", "0 грн.", "0 грн."}));
+    QCOMPARE(picked, (QStringList{"1 шт.", "100 грн.", "400 грн.", "300 грн.", "300 грн."}));
+    // A typed text is used as it stands and never joins the list.
+    QCOMPARE(f.form.ComboBox2->count(), 13);
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::badMoneyCellLeavesTheLabels() {
+    Fixture f(at(15, 3, 2012));
+    f.addReceipt("07.03.2012", "1 500", "2000");
+    f.addReceipt("08.03.2012", "200", "900");
+    QStringList firstRun, secondRun, thirdRun;
+    bool openAfterError = false;
+    f.ui.onModal = [&](QDialog& dialog) {
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton); // month: meets the bad cell
+        firstRun = f.values();
+        openAfterError = dialog.isVisible() && hiddenNames(f.numberedLabels()).isEmpty();
+        f.form.ComboBox1->setCurrentIndex(8);
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton); // the 8th alone: fine
+        secondRun = f.values();
+        f.form.ComboBox1->setCurrentIndex(7);
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton); // the 7th: bad again
+        thirdRun = f.values();
+        dialog.reject();
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(f.ui.errors(), (QStringList{"'1 500' is not a valid integer value.",
+                                         "'1 500' is not a valid integer value."}));
+    QVERIFY(openAfterError);
+    QCOMPARE(firstRun, QStringList(5, QString()));
+    QCOMPARE(secondRun, (QStringList{"1 шт.", "200 грн.", "900 грн.", "700 грн.", "700 грн."}));
+    QCOMPARE(thirdRun, secondRun);
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::everyCloseHidesTheThirteenLabels_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Отмена") << 0;
+    QTest::newRow("close box") << 1;
+    QTest::newRow("Escape") << 2;
+}
+
+void ReportWindowTest::everyCloseHidesTheThirteenLabels() {
+    QFETCH(int, way);
+    Fixture f(at(15, 3, 2012));
+    f.addReceipt("07.03.2012", "100", "250");
+    QStringList hiddenAtSecondOpening, visibleAfterRun, valuesAtSecondOpening;
+    int opening = 0;
+    f.ui.onModal = [&](QDialog& dialog) {
+        if (++opening == 1) {
+            QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        } else {
+            hiddenAtSecondOpening = hiddenNames(f.numberedLabels());
+            valuesAtSecondOpening = f.values();
+            QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+            visibleAfterRun = visibleNames(f.numberedLabels());
+        }
+        if (way == 0)
+            QTest::mouseClick(f.form.Button2, Qt::LeftButton);
+        else if (way == 1)
+            dialog.close();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(hiddenNames(f.numberedLabels()).size(), 13);
+    f.form.openFromMainWindow();
+    // The captions beside the boxes stay hidden too until "Показать"; the values are kept.
+    QCOMPARE(hiddenAtSecondOpening.size(), 13);
+    QCOMPARE(valuesAtSecondOpening,
+             (QStringList{"1 шт.", "100 грн.", "250 грн.", "150 грн.", "150 грн."}));
+    QCOMPARE(visibleAfterRun.size(), 13);
+    QCOMPARE(hiddenNames(f.numberedLabels()).size(), 13);
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::dayKeepsItsChoiceBetweenOpenings() {
+    Fixture f(at(15, 3, 2012));
+    f.ui.onModal = [&](QDialog& dialog) {
+        f.form.ComboBox1->setCurrentIndex(7);
+        f.form.ComboBox2->setCurrentIndex(0);
+        f.form.ComboBox3->setCurrentIndex(0);
+        dialog.reject();
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    f.clock.set(at(2, 6, 2013));
+    f.main.Timer1Timer();
+    QStringList boxes;
+    f.ui.onModal = [&](QDialog& dialog) {
+        boxes = QStringList{f.form.ComboBox1->currentText(), f.form.ComboBox2->currentText(),
+                            f.form.ComboBox3->currentText()};
+        dialog.reject();
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(boxes, (QStringList{"07", "06", "2013"}));
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::f1OpensTheReport() {
+    WorkDir dir;
+    RecordingUi ui;
+    FakeClock clock(at(22, 12, 2026));
+    Program program;
+    program.Form1->Timer1Timer();
+    QString year;
+    ui.onModal = [&](QDialog& dialog) {
+        year = program.Form4->ComboBox3->currentText();
+        dialog.reject();
+        return dialog.result();
+    };
+    program.Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(program.Form1.get()));
+    QTest::keyClick(program.Form1.get(), Qt::Key_F1);
+    QCOMPARE(ui.calls, QStringList{"modal: Form4"});
+    QCOMPARE(year, QStringLiteral("2026"));
+    program.Form1->close();
+    verifyNoWindowLeftOpen();
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "tst_report_window.moc"

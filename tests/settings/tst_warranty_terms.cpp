@@ -1,0 +1,250 @@
+// The warranty terms dialog: what "Ok" writes to garant.dat, what "Отмена" keeps, the font
+// button, and the window as the master sees it.
+#include "platform/codepage1251.h"
+#include "register/main_window.h"
+#include "settings/warranty_terms.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QByteArray crlfLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1251::encode(line) + "\r\n";
+    return bytes;
+}
+
+// Opens the dialog the way the menu does and runs `inside` while it is shown.
+int openAndDo(TForm9& form, RecordingUi& ui, const std::function<void()>& inside) {
+    ui.onModal = [&inside](QDialog& dialog) {
+        inside();
+        return dialog.isVisible() ? -1 : dialog.result();
+    };
+    form.openFromMainWindow();
+    const int result = form.result();
+    ui.onModal = nullptr;
+    return result;
+}
+
+bool noWindowLeftOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return false;
+    return true;
+}
+} // namespace
+
+class WarrantyTermsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okWritesEveryDisplayedLine_data();
+    void okWritesEveryDisplayedLine();
+    void okReplacesTheFileWhateverItsLetterCase();
+    void aFailedWriteIsShownAndTheDialogStaysOpen();
+    void cancelWritesNothingAndKeepsTheText();
+    void aParagraphWiderThanTheMemoIsWrittenAsItsLines();
+    void fontButton();
+    void layout();
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
+};
+
+void WarrantyTermsTest::okWritesEveryDisplayedLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("two lines") << QStringLiteral("Гарантия 6 месяцев.\nБез следов вскрытия.")
+                               << crlfLines({"Гарантия 6 месяцев.", "Без следов вскрытия."});
+    QTest::newRow("an empty first line is written too")
+        << QStringLiteral("\nГарантия 6 месяцев.") << crlfLines({"", "Гарантия 6 месяцев."});
+    QTest::newRow("empty lines in the middle")
+        << QStringLiteral("а\n\n\nб") << crlfLines({"а", "", "", "б"});
+    QTest::newRow("the empty line after a last line end is not a line")
+        << QStringLiteral("Гарантия.\n") << crlfLines({"Гарантия."});
+    QTest::newRow("an empty memo leaves an empty file") << QString() << QByteArray();
+}
+
+void WarrantyTermsTest::okWritesEveryDisplayedLine() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, expected);
+    WorkDir dir;
+    dir.write("garant.dat", crlfLines({"старый текст", "ещё строка"}));
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    const int result = openAndDo(form, ui, [&] {
+        form.Memo1->setPlainText(typed);
+        form.BitBtn1->click();
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(dir.exists("garant.dat"));
+    QCOMPARE(dir.read("garant.dat"), expected);
+    QCOMPARE(ui.errors(), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"garant.dat"});
+}
+
+void WarrantyTermsTest::okReplacesTheFileWhateverItsLetterCase() {
+    WorkDir dir;
+    dir.write("Garant.DAT", crlfLines({"старый текст"}));
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    openAndDo(form, ui, [&] {
+        form.Memo1->setPlainText(QStringLiteral("новый текст"));
+        form.BitBtn1->click();
+    });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Garant.DAT"});
+    QCOMPARE(dir.read("Garant.DAT"), crlfLines({"новый текст"}));
+}
+
+void WarrantyTermsTest::aFailedWriteIsShownAndTheDialogStaysOpen() {
+    WorkDir dir;
+    // A directory where the file should be: nothing can replace it.
+    QVERIFY(QDir(dir.path()).mkdir("garant.dat"));
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    bool openAfterOk = false;
+    openAndDo(form, ui, [&] {
+        form.Memo1->setPlainText(QStringLiteral("Гарантия."));
+        form.BitBtn1->click();
+        openAfterOk = form.isVisible();
+        form.BitBtn2->click();
+    });
+    QVERIFY(openAfterOk);
+    QCOMPARE(ui.errors().size(), 1);
+    QVERIFY2(ui.errors().first().endsWith('.') && ui.errors().first().size() > 1,
+             qPrintable(ui.errors().first()));
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Гарантия."));
+    // No temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void WarrantyTermsTest::cancelWritesNothingAndKeepsTheText() {
+    WorkDir dir;
+    dir.write("garant.dat", crlfLines({"старый текст"}));
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    form.Memo1->setPlainText(QStringLiteral("старый текст"));
+    const int result = openAndDo(form, ui, [&] {
+        form.Memo1->setPlainText(QStringLiteral("набрано и отменено"));
+        form.BitBtn2->click();
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(dir.read("garant.dat"),
+             QByteArray("\xf1\xf2\xe0\xf0\xfb\xe9 \xf2\xe5\xea\xf1\xf2\r\n"));
+    // Reopening does not refill the memo: the card prints what was typed.
+    QString shownOnReopen;
+    openAndDo(form, ui, [&] {
+        shownOnReopen = form.Memo1->toPlainText();
+        form.BitBtn2->click();
+    });
+    QCOMPARE(shownOnReopen, QStringLiteral("набрано и отменено"));
+    QCOMPARE(ui.calls, QStringList({"modal: Form9", "modal: Form9"}));
+}
+
+void WarrantyTermsTest::aParagraphWiderThanTheMemoIsWrittenAsItsLines() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    QString paragraph;
+    for (int i = 1; i <= 40; ++i)
+        paragraph += QStringLiteral("слово%1 ").arg(i);
+    paragraph = paragraph.trimmed();
+    openAndDo(form, ui, [&] {
+        form.Memo1->setPlainText(QStringLiteral("Первая.\n") + paragraph);
+        form.BitBtn1->click();
+    });
+    const QStringList written =
+        cp1251::decode(dir.read("garant.dat")).split(QStringLiteral("\r\n"));
+    // The paragraph is far wider than the memo: it comes back as several lines that,
+    // joined, are the paragraph again, and each fits the memo's width.
+    QVERIFY2(written.size() >= 4, qPrintable(written.join('|')));
+    QCOMPARE(written.first(), QStringLiteral("Первая."));
+    QCOMPARE(written.last(), QString());
+    const QStringList wrapped = written.mid(1, written.size() - 2);
+    QCOMPARE(wrapped.join(QString()).remove(' '), QString(paragraph).remove(' '));
+    const QFontMetrics metrics(form.Memo1->font());
+    for (const QString& line : wrapped)
+        QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= form.Memo1->width(),
+                 qPrintable(line));
+}
+
+void WarrantyTermsTest::fontButton() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(14);
+    arial.setBold(true);
+    ui.fontAnswers << FontChoice{arial, QColor(Qt::red)} << std::nullopt;
+    openAndDo(form, ui, [&] {
+        form.Button1->click(); // confirmed
+        form.Button1->click(); // cancelled
+        form.BitBtn2->click();
+    });
+    QCOMPARE(ui.calls, QStringList({"modal: Form9", "font", "font"}));
+    // The dialog first opens on its own font, then on the font last confirmed in it.
+    QCOMPARE(ui.fontInitials.size(), 2);
+    QCOMPARE(ui.fontInitials[0].font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(ui.fontInitials[0].font.pixelSize(), 11);
+    QCOMPARE(ui.fontInitials[1].font, arial);
+    QCOMPARE(ui.fontInitials[1].color, QColor(Qt::red));
+    // The memo took the confirmed font and colour, and a cancelled dialog left them alone.
+    QCOMPARE(form.Memo1->font(), arial);
+    QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+void WarrantyTermsTest::layout() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    QCOMPARE(form.objectName(), QStringLiteral("Form9"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Настройка гарантийного талона"));
+    QCOMPARE(main.attached.termsMemo, form.Memo1);
+    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().pixelSize(), 11);
+
+    QCOMPARE(form.Memo1->size(), QSize(529, 537));
+    QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // A fixed window keeps the memo's width, and with it where the terms wrap.
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+
+    const QRect memo = form.Memo1->geometry();
+    QCOMPARE(form.Label1->text(), QStringLiteral("Гарантийные обязательства"));
+    QCOMPARE(form.Label1->buddy(), form.Memo1);
+    QVERIFY(form.Label1->geometry().bottom() < memo.top());
+    QCOMPARE(form.Label1->geometry().center().x(), memo.center().x());
+    QVERIFY(form.Label1->alignment() & Qt::AlignHCenter);
+
+    QCOMPARE(form.Button1->text(), QStringLiteral("Шрифт"));
+    QVERIFY(form.Button1->geometry().top() > memo.bottom());
+    QCOMPARE(form.Button1->geometry().center().x(), memo.center().x());
+
+    QCOMPARE(form.BitBtn1->text(), QStringLiteral("Ok"));
+    QCOMPARE(form.BitBtn2->text(), QStringLiteral("Отмена"));
+    QVERIFY(form.BitBtn1->geometry().right() < form.Button1->geometry().left());
+    QVERIFY(form.BitBtn2->geometry().left() > form.Button1->geometry().right());
+    for (QPushButton* button : {form.BitBtn1, form.BitBtn2}) {
+        QVERIFY(button->geometry().top() > memo.bottom());
+        QVERIFY(button->geometry().bottom() < form.height());
+        QCOMPARE(button->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(button->font().pixelSize(), 21);
+        QVERIFY(button->font().bold() && button->font().italic());
+        QVERIFY(!button->icon().isNull());
+    }
+}
+
+QTEST_MAIN(WarrantyTermsTest)
+#include "tst_warranty_terms.moc"

@@ -1,0 +1,284 @@
+// Opens each of the program's ten windows in turn on a sample register and saves a picture
+// of each, then prints the selected receipt from the main menu into a PDF file:
+//   zavlin_screenshots OUTPUT_FOLDER
+// Run it in an empty scratch folder (scripts/screenshots.sh does): it writes the sample
+// register there, as the master would have made it, and starts the program on it.
+//
+// Each window is opened the way the program opens it (the main window's command), so it
+// shows what the program puts in it; the dialog seam takes the picture when the program
+// asks for the window to be shown modally and answers "cancel". The two prompts are opened
+// the way the other dialogs' "OK" opens them; a window that nothing opened is shown directly.
+// Nothing here knows a window's controls, so the pictures follow the windows as they grow.
+#include "app/program.h"
+#include "intake/edit_issue_dialog.h"
+#include "intake/new_receipt_dialog.h"
+#include "platform/clock.h"
+#include "platform/text_file.h"
+#include "platform/ui.h"
+#include "printing/card_prompt.h"
+#include "printing/receipt_prompt.h"
+#include "register/main_window.h"
+#include "register/receipt_columns.h"
+#include "register/receipt_grid.h"
+#include "reports/report_window.h"
+#include "settings/about_box.h"
+#include "settings/general_settings.h"
+#include "settings/receipt_settings.h"
+#include "settings/warranty_terms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <set>
+
+namespace {
+
+// The register is shown on a fixed day, so the pictures change only when the windows do.
+class StandingClock : public Clock {
+public:
+    QDateTime now() const override { return {QDate(2026, 12, 22), QTime(10, 30, 15)}; }
+};
+
+void say(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void letEventsRun(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool savePicture(QWidget& window, const QString& fileName) {
+    window.raise();
+    window.activateWindow();
+    letEventsRun(300);
+    const bool saved = window.grab().save(fileName, "PNG");
+    say(QStringLiteral("%1 %2 (%3)")
+            .arg(saved ? QStringLiteral("saved") : QStringLiteral("FAILED to save"), fileName,
+                 window.windowTitle()));
+    return saved;
+}
+
+// The dialog seam during the walk: takes the picture of each window shown modally and
+// cancels it, answers the print question with yes and sends the printout to a PDF file.
+class CapturingUi : public Ui {
+public:
+    explicit CapturingUi(QDir output) : m_output(std::move(output)) {}
+
+    bool taking = false; // pictures only during the walk, not while the sample is made
+    std::set<QWidget*> captured;
+    QString receiptPdf;
+    bool allSaved = true;
+
+    QString pictureFile(const QWidget& window) const {
+        return m_output.filePath(window.objectName().toLower() + QStringLiteral(".png"));
+    }
+
+    void message(const QString& text) override { say(QStringLiteral("message: ") + text); }
+    bool confirm(const QString& text) override {
+        say(QStringLiteral("confirm (yes): ") + text);
+        return true;
+    }
+    void error(const QString& text) override { say(QStringLiteral("error: ") + text); }
+    int showModal(QDialog& dialog) override {
+        if (taking && !captured.count(&dialog) && !dialog.objectName().isEmpty()) {
+            dialog.show();
+            allSaved = savePicture(dialog, pictureFile(dialog)) && allSaved;
+            captured.insert(&dialog);
+        }
+        dialog.hide();
+        return QDialog::Rejected;
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice&, QWidget*) override {
+        return std::nullopt;
+    }
+    std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return std::nullopt; }
+    bool choosePrinter(QPrinter& printer, QWidget*) override {
+        if (receiptPdf.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(receiptPdf);
+        say(QStringLiteral("printing to ") + receiptPdf);
+        return true;
+    }
+    void openUrl(const QUrl&) override {}
+
+private:
+    QDir m_output;
+};
+
+// One receipt of the sample register, in the table's column order.
+using SampleRow = std::array<const char*, ColumnCount>;
+
+// A small shop's register: phones in repair, ready, returned without repair and issued.
+const std::vector<SampleRow> sampleRows = {
+    {"1", "Кузнецова Анна Викторовна", "8-912-340-11-22", "Телекс T100", "356938035643809",
+     "BL-5C 0412", "Не включается", "01.12.2026", "1500", "05.12.2026", "OK", "ТА;АКБ", "400",
+     "1500", "+", "3 месяца", "Замена контроллера питания"},
+    {"2", "Орлов Дмитрий Сергеевич", "8-922-501-77-03", "Мобика M5", "490154203237518", "",
+     "Разбит экран", "03.12.2026", "2500", "", "OK", "ТА", "1200", "2500", "+", "",
+     "Замена дисплейного модуля"},
+    {"3", "Белова Ирина Николаевна", "-", "Телекс T210", "352099001761481", "BP-4L 7731",
+     "Не заряжается", "08.12.2026", "800", "", "-", "ТА;АКБ;Зар", "", "", "+", "", ""},
+    {"4", "Соколов Павел Андреевич", "8-950-118-64-90", "Вектор V3", "013440001737488", "",
+     "Попала вода", "10.12.2026", "2000", "", "X", "ТА", "", "", "-", "",
+     "Восстановлению не подлежит"},
+    {"5", "Морозова Елена Игоревна", "8-904-777-20-15", "Мобика M7 Plus", "358240051111110",
+     "BN-01 2290", "Не работает микрофон", "15.12.2026", "700", "", "-", "ТА;АКБ", "", "", "+", "",
+     ""},
+    {"6", "Волков Андрей Олегович", "8-917-262-31-48", "Телекс T100", "356938035643817", "",
+     "Плохо ловит сеть", "18.12.2026", "900", "20.12.2026", "OK", "ТА;Зар", "250", "900", "+",
+     "1 месяц", "Замена антенного модуля"},
+    {"7", "Лебедева Ольга Петровна", "8-963-045-88-71", "Вектор V5 Mini", "869181020151112", "",
+     "Не работает кнопка включения", "21.12.2026", "600", "", "-", "ТА", "", "", "+", "", ""},
+    {"8", "Новиков Игорь Валентинович", "8-911-903-52-64", "Мобика M5", "490154203237526",
+     "BL-4U 1187", "Самопроизвольно перезагружается", "22.12.2026", "1200", "", "-", "ТА;АКБ", "",
+     "", "", "", ""},
+};
+constexpr int SelectedRow = 2; // a ready phone: the edit and issue dialog shows a finished repair
+
+void fillSample(TForm1& main) {
+    for (int row = 0; row < int(sampleRows.size()); ++row)
+        for (int column = 0; column < ColumnCount; ++column)
+            main.setCell(column, row + 1, QString::fromUtf8(sampleRows[row][column]));
+    main.RecordCount = int(sampleRows.size());
+    main.NextReceiptNo = main.RecordCount + 1;
+    main.rc();
+}
+
+// The register as the master would have left it: receipts, firm block and footers on disk.
+void writeSampleRegister() {
+    Program program;
+    TForm1& main = *program.Form1;
+    main.FirmInfo = QStringLiteral("Сервисный центр «Мобил-Мастер», ул. Садовая, 14");
+    main.MasterName = QStringLiteral("Григорьев Виктор Степанович");
+    main.MasterContacts = QStringLiteral("тел. 8-900-555-01-02");
+    main.ReceiptTitle = QStringLiteral("Квитанция о приёме в ремонт");
+    if (main.attached.currencyField)
+        main.attached.currencyField->setText(QStringLiteral("руб."));
+    fillSample(main);
+    main.Save();
+    main.savecol();
+    main.Savef();
+    writeTextLines(QStringLiteral("kvit.dat"),
+                   {QStringLiteral("Срок хранения отремонтированного телефона - 30 дней."),
+                    QStringLiteral("С условиями ремонта ознакомлен(а).")});
+    writeTextLines(QStringLiteral("garant.dat"),
+                   {QStringLiteral("Гарантия распространяется только на выполненные работы."),
+                    QStringLiteral("Гарантия не действует при следах вскрытия и влаги.")});
+}
+
+void runCommand(const std::function<void()>& command, const QString& what) {
+    if (!command) {
+        say(QStringLiteral("no command yet: ") + what);
+        return;
+    }
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        say(QStringLiteral("%1 failed: %2").arg(what, QString::fromUtf8(failure.what())));
+    }
+    letEventsRun(100);
+}
+
+// The boxes of the edit and issue dialog the warranty card reads, as that dialog's "OK"
+// hands them over, with a warranty of three of whatever unit the dialog offers first.
+CardInputs cardInputs(QWidget& editDialog) {
+    auto* count = editDialog.findChild<QLineEdit*>(QStringLiteral("Edit9"));
+    auto* unit = editDialog.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    if (count && count->text().isEmpty())
+        count->setText(QStringLiteral("3"));
+    return {count, unit, editDialog.findChild<QLineEdit*>(QStringLiteral("Edit10"))};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    prepareApplication();
+    if (argc != 2) {
+        say(QStringLiteral("usage: zavlin_screenshots OUTPUT_FOLDER"));
+        return 2;
+    }
+    QDir output(QString::fromLocal8Bit(argv[1]));
+    if (!output.mkpath(QStringLiteral("."))) {
+        say(QStringLiteral("cannot make ") + output.path());
+        return 1;
+    }
+    output.setPath(output.absolutePath());
+    StandingClock clock;
+    setClock(&clock);
+    CapturingUi capture(output);
+    setUi(&capture);
+
+    writeSampleRegister();
+    Program program;
+    TForm1& main = *program.Form1;
+    if (main.RecordCount != int(sampleRows.size())) {
+        say(QStringLiteral("the register file was not read back (%1 receipts); "
+                           "showing the sample from memory")
+                .arg(main.RecordCount));
+        fillSample(main);
+    }
+    main.show();
+    letEventsRun(700); // the clock ticks and the deferred step runs
+    try {
+        main.grid().selectGridRow(SelectedRow);
+    } catch (const std::exception& failure) {
+        say(QStringLiteral("selecting a row failed: ") + QString::fromUtf8(failure.what()));
+    }
+
+    capture.taking = true;
+    bool allSaved = savePicture(main, capture.pictureFile(main));
+    capture.captured.insert(&main);
+
+    TForm1::Commands& c = main.commands;
+    struct Window {
+        QWidget* window;
+        std::function<void()> command;
+        QString commandName;
+    };
+    // The ten windows in the program's order, with the main window's command that opens each.
+    const std::vector<Window> windows = {
+        {program.Form2, c.newReceipt, QStringLiteral("new receipt")},
+        {program.Form3, c.editAndIssue, QStringLiteral("edit and issue")},
+        {program.Form4, c.report, QStringLiteral("report")},
+        {program.Form5, [&] { program.Form5->showForNewReceipt(*program.Form2); },
+         QStringLiteral("receipt print prompt")},
+        {program.AboutBox, c.about, QStringLiteral("about")},
+        {program.Form7, c.receiptSettings, QStringLiteral("receipt settings")},
+        {program.Form8, [&] { program.Form8->showForIssue(cardInputs(*program.Form3)); },
+         QStringLiteral("warranty card prompt")},
+        {program.Form9, c.warrantyTerms, QStringLiteral("warranty terms")},
+        {program.Form10, c.generalSettings, QStringLiteral("general settings")},
+    };
+    for (const Window& w : windows) {
+        if (w.command)
+            runCommand(w.command, w.commandName);
+        if (!capture.captured.count(w.window)) {
+            // Opened only from inside another window's flow, or its command is not there yet.
+            w.window->show();
+            allSaved = savePicture(*w.window, capture.pictureFile(*w.window)) && allSaved;
+            w.window->hide();
+            capture.captured.insert(w.window);
+        }
+    }
+
+    capture.receiptPdf = output.filePath(QStringLiteral("receipt.pdf"));
+    QFile::remove(capture.receiptPdf);
+    runCommand(c.printReceipt, QStringLiteral("print"));
+    if (!QFile::exists(capture.receiptPdf))
+        say(QStringLiteral("the receipt was not printed"));
+
+    setUi(nullptr);
+    setClock(nullptr);
+    return allSaved && capture.allSaved ? 0 : 1;
+}
