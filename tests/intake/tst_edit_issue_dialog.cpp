@@ -45,6 +45,7 @@ struct Fixture {
     QList<Offer> offers;
 
     Fixture() {
+        ui.calls.clear(); // start-up's own messages belong to the main window's tests
         main.TodayText = Today;
         dialog.setCardPromptAction([this](const CardInputs& in) {
             offers << Offer{in.count->text(), in.unit->currentText(), in.worksDone->text(),

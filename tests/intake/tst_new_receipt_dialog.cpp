@@ -27,6 +27,7 @@ struct Fixture {
     QStringList prompts; // the print prompt's showings, by the dialog's visibility then
 
     Fixture() {
+        ui.calls.clear(); // start-up's own messages belong to the main window's tests
         main.TodayText = QStringLiteral("22.12.2026");
         dialog.setPrintPromptAction([this](QDialog& shownOver) {
             prompts << (shownOver.isVisible() ? "over the open dialog" : "after it closed");
