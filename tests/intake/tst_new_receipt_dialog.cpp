@@ -72,6 +72,7 @@ private slots:
     void enterChain_data();
     void enterChain();
     void enterInThePriceBoxAcceptsTheReceipt();
+    void enterElsewhereAnswersOnlyOnAFocusedButton();
     void manufacturerBoxFollowsItsText();
     void faultBoxFollowsItsSelectedItem();
     void preparationResetsOnlyWhatItShould();
@@ -291,6 +292,30 @@ void NewReceiptDialogTest::enterInThePriceBoxAcceptsTheReceipt() {
     QCOMPARE(f.main.cell(ColEstimate, 1), QString());
     QCOMPARE(f.ui.messages(), QStringList());
     QCOMPARE(f.prompts, QStringList{"over the open dialog"});
+}
+
+void NewReceiptDialogTest::enterElsewhereAnswersOnlyOnAFocusedButton() {
+    Fixture f;
+    f.open([&] {
+        f.fillValid();
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        // No default button: Enter on a check box neither accepts nor cancels.
+        f.dialog.CheckBox3->setFocus();
+        QTest::keyClick(f.dialog.CheckBox3, Qt::Key_Return);
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.main.RecordCount, 0);
+        f.dialog.BitBtn2->setFocus();
+        QTest::keyClick(f.dialog.BitBtn2, Qt::Key_Return);
+        QVERIFY(!f.dialog.isVisible());
+    });
+    QCOMPARE(f.main.RecordCount, 0);
+    f.open([&] {
+        f.fillValid();
+        f.dialog.BitBtn1->setFocus();
+        QTest::keyClick(f.dialog.BitBtn1, Qt::Key_Enter);
+    });
+    QCOMPARE(f.main.RecordCount, 1);
 }
 
 void NewReceiptDialogTest::manufacturerBoxFollowsItsText() {
