@@ -115,6 +115,8 @@ void IntakeProgramTest::aReceiptTakenInAndIssuedReachesTheRegisterFile() {
     Fixture f;
     TForm2& intake = *f.program.Form2;
     TForm3& issue = *f.program.Form3;
+    bool intakeBehindPrompt = false;
+    qsizetype savedBeforePrompt = 0;
     f.ui.onModal = [&](QDialog& shown) {
         if (shown.objectName() == QLatin1String("Form2")) {
             typeText(intake.Edit1, QStringLiteral("Кузнецова А.В."));
@@ -126,32 +128,48 @@ void IntakeProgramTest::aReceiptTakenInAndIssuedReachesTheRegisterFile() {
             typeText(intake.Edit8, QStringLiteral("800"));
             intake.CheckBox3->setChecked(true);
             QTest::mouseClick(intake.BitBtn1, Qt::LeftButton);
+        } else if (shown.objectName() == QLatin1String("Form5")) {
+            // The print prompt opens over the dialog, with the receipt already saved.
+            intakeBehindPrompt = intake.isVisible();
+            savedBeforePrompt = f.dir.read(QStringLiteral("base.dat")).size();
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("BitBtn2")),
+                              Qt::LeftButton);
         }
         return 0;
     };
     QTest::mouseClick(f.main.BitBtn2, Qt::LeftButton);
+    QCOMPARE(f.ui.calls, QStringList({"modal: Form2", "modal: Form5"}));
+    QVERIFY(intakeBehindPrompt);
+    QCOMPARE(savedBeforePrompt, 1128);
+    QVERIFY(!intake.isVisible());
     QCOMPARE(f.main.RecordCount, 1);
     QCOMPARE(f.main.NextReceiptNo, 2);
-    const QStringList taken = {"1",
-                               "Кузнецова А.В.",
-                               "8-921-000.11",
-                               "Samsung E250",
-                               "354",
-                               "",
-                               "дисплей",
-                               "22.12.2026",
-                               "800",
-                               "",
-                               "-",
-                               "ТА;АКБ;Зар",
-                               "",
-                               "",
-                               "",
-                               "",
-                               ""};
+    QStringList taken = {"1",
+                         "Кузнецова А.В.",
+                         "8-921-000.11",
+                         "Samsung E250",
+                         "354",
+                         "",
+                         "дисплей",
+                         "22.12.2026",
+                         "800",
+                         "",
+                         "-",
+                         "ТА;АКБ;Зар",
+                         "",
+                         "",
+                         "",
+                         "",
+                         ""};
     QByteArray file = f.dir.read(QStringLiteral("base.dat"));
     QCOMPARE(file.size(), 1128);
-    QCOMPARE(columnsOf(file), taken);
+    QStringList stored = columnsOf(file);
+    // The print prompt's mark reaches the file with a save of its own choosing; the issue
+    // below saves it in any case.
+    stored[ColReceiptPrinted].clear();
+    QCOMPARE(stored, taken);
+    QCOMPARE(f.main.cell(ColReceiptPrinted, 1), QStringLiteral("-"));
+    taken[ColReceiptPrinted] = "-";
     QCOMPARE(nextNumberOf(file), 2);
 
     f.ui.calls.clear();
