@@ -61,6 +61,7 @@ private slots:
     void issueButtonAndDoubleClickOpenTheEditDialog();
     void issueOnTheEmptyRowGivesTheMessage();
     void aReceiptTakenInAndIssuedReachesTheRegisterFile();
+    void closingThePromptsByTheirFrameEndsTheDialogsBeneath();
     void noWindowIsLeftOpen();
 };
 
@@ -212,6 +213,41 @@ void IntakeProgramTest::aReceiptTakenInAndIssuedReachesTheRegisterFile() {
     QCOMPARE(columnsOf(file), issued);
     QCOMPARE(nextNumberOf(file), 2);
     QVERIFY(!issue.isVisible());
+}
+
+void IntakeProgramTest::closingThePromptsByTheirFrameEndsTheDialogsBeneath() {
+    Fixture f;
+    TForm2& intake = *f.program.Form2;
+    TForm3& issue = *f.program.Form3;
+    f.ui.onModal = [&](QDialog& shown) {
+        const QString name = shown.objectName();
+        if (name == QLatin1String("Form2")) {
+            typeText(intake.Edit1, QStringLiteral("Орлов"));
+            typeText(intake.Edit2, QStringLiteral("-"));
+            typeText(intake.Edit4, QStringLiteral("C35"));
+            typeText(intake.Edit5, QStringLiteral("35"));
+            QTest::mouseClick(intake.BitBtn1, Qt::LeftButton);
+        } else if (name == QLatin1String("Form3")) {
+            issue.CheckBox1->setChecked(true);
+            typeText(issue.Edit9, QStringLiteral("1"));
+            pickItem(issue.ComboBox1, 2);
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else {
+            shown.close();
+        }
+        return 0;
+    };
+    QTest::mouseClick(f.main.BitBtn2, Qt::LeftButton);
+    QVERIFY(!intake.isVisible());
+    QCOMPARE(f.main.cell(ColReceiptPrinted, 1), QString());
+    QTest::mouseClick(f.main.BitBtn3, Qt::LeftButton);
+    QVERIFY(!issue.isVisible());
+    QCOMPARE(f.ui.calls,
+             QStringList({"modal: Form2", "modal: Form5", "modal: Form3", "modal: Form8"}));
+    const QStringList stored = columnsOf(f.dir.read(QStringLiteral("base.dat")));
+    QCOMPARE(stored[ColWarranty], QStringLiteral("1 год"));
+    QCOMPARE(stored[ColIssued], QStringLiteral("22.12.2026"));
+    QCOMPARE(stored[ColReceiptPrinted], QString());
 }
 
 void IntakeProgramTest::noWindowIsLeftOpen() {
