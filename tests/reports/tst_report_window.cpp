@@ -29,6 +29,7 @@ struct Fixture {
     explicit Fixture(const QDateTime& now = at(15, 3, 2012)) : clock(now) {
         main.Timer1Timer();
         main.Currency = QStringLiteral("грн.");
+        ui.calls.clear(); // start-up's word about the missing register file
     }
 
     void addReceipt(const QString& issued, const QString& cost, const QString& charged) {
@@ -346,6 +347,7 @@ void ReportWindowTest::f1OpensTheReport() {
     FakeClock clock(at(22, 12, 2026));
     Program program;
     program.Form1->Timer1Timer();
+    ui.calls.clear(); // start-up's word about the missing register file
     QString year;
     ui.onModal = [&](QDialog& dialog) {
         year = program.Form4->ComboBox3->currentText();
