@@ -87,6 +87,7 @@ private slots:
     void designedControls();
     void openingSelectsMonthAndYear_data();
     void openingSelectsMonthAndYear();
+    void yearListGrowsOverNewYear();
     void runThroughTheWindow();
     void typedMonthMatchesNothing();
     void badMoneyCellLeavesTheLabels();
@@ -183,6 +184,22 @@ void ReportWindowTest::openingSelectsMonthAndYear() {
     QCOMPARE(shownMonth, month);
     QCOMPARE(shownYear, year);
     QCOMPARE(f.form.ComboBox1->currentText(), QStringLiteral("09"));
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::yearListGrowsOverNewYear() {
+    Fixture f(at(31, 12, 2026));
+    f.clock.set(at(1, 1, 2027));
+    f.main.Timer1Timer();
+    QString shownYear;
+    f.ui.onModal = [&](QDialog& dialog) {
+        shownYear = f.form.ComboBox3->currentText();
+        dialog.reject();
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(shownYear, QStringLiteral("2027"));
+    QCOMPARE(itemsOf(f.form.ComboBox3).mid(17), (QStringList{"2025", "2026", "2027"}));
     verifyNoWindowLeftOpen();
 }
 
