@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "platform/text_file.h"
+#include "register/font_file.h"
 #include "register/main_window.h"
 
 #include <QLabel>
@@ -159,9 +160,6 @@ void TForm7::Button1Click() {
     if (!chosen)
         return;
     FontDialog1 = *chosen;
-    Memo1->setFont(chosen->font);
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Text, chosen->color);
-    Memo1->setPalette(palette);
+    setControlFont(*Memo1, chosen->font, chosen->color);
     m_main.Savef();
 }
