@@ -136,6 +136,9 @@ void TForm7::openFromMainWindow() {
     Edit1->setText(m_main.FirmInfo);
     Edit2->setText(m_main.MasterName);
     Edit3->setText(m_main.MasterContacts);
+    // A text longer than its box shows from its start, not scrolled to its end.
+    for (QLineEdit* box : {Edit1, Edit2, Edit3})
+        box->setCursorPosition(0);
     ui().showModal(*this);
 }
 
