@@ -80,6 +80,9 @@ struct Shop {
         const CardStyles styles = prompt.cardStyles();
         for (int n = 2; n <= 8; ++n)
             printed.nameFont(QStringLiteral("style%1").arg(n), styles.style(n));
+        // What the main window said at its start (an empty directory has no register) is
+        // not the prompt's.
+        ui.calls.clear();
     }
 
     // Opens the prompt as the edit and issue dialog does and runs `inside` while it shows.

@@ -68,8 +68,13 @@ bool opensForWriting(int flags) {
            (flags & O_TMPFILE) == O_TMPFILE;
 }
 
+QByteArrayView lastComponent(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return QByteArrayView(slash ? slash + 1 : path);
+}
+
 bool refuseOpen(const char* path, int flags) {
-    if (!unreadable.isEmpty() && path && unreadable == path && !opensForWriting(flags)) {
+    if (!unreadable.isEmpty() && path && lastComponent(path) == unreadable && !opensForWriting(flags)) {
         errno = EACCES;
         return true;
     }
@@ -99,7 +104,7 @@ void disarm() { armed = false; }
 int operationsSeen() { return operations; }
 bool faultHit() { return hit; }
 bool unsyncedDataPutInPlace() { return renamedUnsynced; }
-void failReadsOf(const QByteArray& absolutePath) { unreadable = absolutePath; }
+void failReadsOf(const QByteArray& fileName) { unreadable = fileName; }
 } // namespace syscall_faults
 
 extern "C" {

@@ -30,8 +30,9 @@ bool faultHit();
 // directory had not been synced to disk successfully.
 bool unsyncedDataPutInPlace();
 
-// While set, opening this exact path for reading fails with EACCES, as it does for a user
-// without read permission (the tests run as root, who may read anything).
-void failReadsOf(const QByteArray& absolutePath);
+// While set, opening a file of this name (in any directory) for reading fails with EACCES,
+// as it does for a user without read permission: the tests run as root, who reads anything.
+// An empty name ends it.
+void failReadsOf(const QByteArray& fileName);
 
 } // namespace syscall_faults
