@@ -23,10 +23,13 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
 
-// Reverse lookup for the characters above 0x7F, built once.
+// Reverse lookup for every 16-bit character, built once; 0 means "not in the code page"
+// (except for the character 0 itself).
 struct ReverseTable {
     std::array<unsigned char, 0x10000> byteOf{};
     ReverseTable() {
+        for (int i = 1; i < 128; ++i)
+            byteOf[i] = static_cast<unsigned char>(i);
         for (int i = 0; i < 128; ++i)
             byteOf[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
     }
@@ -52,24 +55,38 @@ QString decode(QByteArrayView bytes) {
     return text;
 }
 
-QByteArray encode(QStringView text) {
-    const auto& table = reverseTable();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+qsizetype encodeInto(QStringView text, char* out, qsizetype capacity) {
+    const auto& byteOf = reverseTable().byteOf;
+    const char16_t* in = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < size && written < capacity; ++i) {
+        const char16_t u = in[i];
+        // The letters of nearly every text need no table.
+        if (u < 0x80) {
+            out[written++] = static_cast<char>(u);
+            continue;
+        }
+        if (u >= 0x0410 && u <= 0x044F) {
+            out[written++] = static_cast<char>(0xC0 + (u - 0x0410));
+            continue;
+        }
+        const unsigned char b = byteOf[u];
+        if (b != 0) {
+            out[written++] = static_cast<char>(b);
+            continue;
+        }
         // A character beyond the 16-bit range is one character and becomes one '?'.
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode()))
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(in[i + 1]))
             ++i;
-        if (u < 0x80)
-            *out++ = static_cast<char>(u);
-        else if (unsigned char b = table.byteOf[u])
-            *out++ = static_cast<char>(b);
-        else
-            *out++ = '?';
+        out[written++] = '?';
     }
-    bytes.truncate(out - bytes.constData());
+    return written;
+}
+
+QByteArray encode(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(encodeInto(text, bytes.data(), bytes.size()));
     return bytes;
 }
 

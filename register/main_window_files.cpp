@@ -68,14 +68,16 @@ void TForm1::Open() {
     const QString path = resolveFileName(RegisterFileName);
     QFile file(path);
     RegisterSettings last;
-    const auto appendRow = [&](const ReceiptRecord& record) {
+    const auto appendRow = [&](const RecordCells& cells) {
         const int row = RecordCount + 1;
         for (int column = 0; column < ColumnCount; ++column)
-            setCell(column, row, record.cells[column]);
+            setCell(column, row, cells[column]);
         ++RecordCount;
-        last = record.settings;
     };
-    const bool whole = file.open(QIODevice::ReadOnly) && readRegister(file, appendRow);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (opened)
+        m_table.reserveRows(RecordCount + 2 + int(file.size() / registerfile::RecordSize));
+    const bool whole = opened && readRegisterCells(file, appendRow, last);
     file.close();
     if (!whole) {
         if (QFileInfo::exists(path))

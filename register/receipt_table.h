@@ -21,6 +21,8 @@ public:
     // Number of grid rows shown, the header row included (at least 1).
     int shownRowCount() const { return m_shownRows; }
     void setShownRowCount(int gridRows);
+    // Room for cells up to grid row `gridRows` - 1 without regrowing, for a load of known size.
+    void reserveRows(int gridRows) { m_rows.reserve(static_cast<size_t>(std::max(gridRows, 0))); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

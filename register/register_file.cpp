@@ -6,15 +6,15 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <cstring>
+#include <optional>
 
 using namespace registerfile;
 
 void encodeTextField(QStringView text, char* field) {
-    // Cut after encoding, so that a character the code page cannot hold counts as one.
-    const QByteArray bytes = cp1251::encode(text).left(MaxTextLength);
-    field[0] = static_cast<char>(bytes.size());
-    std::memcpy(field + 1, bytes.constData(), static_cast<size_t>(bytes.size()));
-    std::memset(field + 1 + bytes.size(), 0, static_cast<size_t>(MaxTextLength - bytes.size()));
+    // Cut while encoding, so that a character the code page cannot hold counts as one.
+    const qsizetype length = cp1251::encodeInto(text, field + 1, MaxTextLength);
+    field[0] = static_cast<char>(length);
+    std::memset(field + 1 + length, 0, static_cast<size_t>(MaxTextLength - length));
 }
 
 QString decodeTextField(const char* field) {
@@ -22,10 +22,13 @@ QString decodeTextField(const char* field) {
     return cp1251::decode(QByteArrayView(field + 1, length));
 }
 
-void encodeReceiptRecord(const ReceiptRecord& record, char* bytes) {
+namespace {
+void encodeCells(const ReceiptRecord& record, char* bytes) {
     for (int column = 0; column < ColumnCount; ++column)
         encodeTextField(record.cells[column], bytes + columnOffset(column));
-    const RegisterSettings& s = record.settings;
+}
+
+void encodeSettings(const RegisterSettings& s, char* bytes) {
     encodeTextField(s.firmInfo, bytes + FirmInfoOffset);
     encodeTextField(s.masterName, bytes + MasterNameOffset);
     encodeTextField(s.masterContacts, bytes + MasterContactsOffset);
@@ -35,6 +38,12 @@ void encodeReceiptRecord(const ReceiptRecord& record, char* bytes) {
     bytes[FillerOffset + 1] = 0;
     qToLittleEndian<qint32>(s.nextReceiptNo, bytes + NextReceiptNoOffset);
 }
+} // namespace
+
+void encodeReceiptRecord(const ReceiptRecord& record, char* bytes) {
+    encodeCells(record, bytes);
+    encodeSettings(record.settings, bytes);
+}
 
 QByteArray encodeReceiptRecord(const ReceiptRecord& record) {
     QByteArray bytes(RecordSize, Qt::Uninitialized);
@@ -42,28 +51,29 @@ QByteArray encodeReceiptRecord(const ReceiptRecord& record) {
     return bytes;
 }
 
-ReceiptRecord decodeReceiptRecord(QByteArrayView bytes) {
-    Q_ASSERT(bytes.size() == RecordSize);
-    const char* data = bytes.data();
-    ReceiptRecord record;
+namespace {
+void decodeCells(const char* data, std::array<QString, ColumnCount>& cells) {
     for (int column = 0; column < ColumnCount; ++column)
-        record.cells[column] = decodeTextField(data + columnOffset(column));
-    RegisterSettings& s = record.settings;
+        cells[column] = decodeTextField(data + columnOffset(column));
+}
+
+RegisterSettings decodeSettings(const char* data) {
+    RegisterSettings s;
     s.firmInfo = decodeTextField(data + FirmInfoOffset);
     s.masterName = decodeTextField(data + MasterNameOffset);
     s.masterContacts = decodeTextField(data + MasterContactsOffset);
     s.receiptTitle = decodeTextField(data + ReceiptTitleOffset);
     s.currency = decodeTextField(data + CurrencyOffset);
     s.nextReceiptNo = qFromLittleEndian<qint32>(data + NextReceiptNoOffset);
-    return record;
+    return s;
 }
 
-bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecord&)>& take) {
-    char buffer[RecordSize];
+// Reads whole records into `record`, calling `take` after each; see readRegister.
+bool readRecords(QIODevice& device, char* record, const std::function<void()>& take) {
     for (;;) {
         qint64 got = 0;
         while (got < RecordSize) {
-            const qint64 n = device.read(buffer + got, RecordSize - got);
+            const qint64 n = device.read(record + got, RecordSize - got);
             if (n < 0)
                 return false;
             if (n == 0)
@@ -74,17 +84,78 @@ bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecor
             return device.atEnd();
         if (got < RecordSize)
             return false; // a last record cut short
-        take(decodeReceiptRecord(QByteArrayView(buffer, RecordSize)));
+        take();
     }
+}
+} // namespace
+
+ReceiptRecord decodeReceiptRecord(QByteArrayView bytes) {
+    Q_ASSERT(bytes.size() == RecordSize);
+    ReceiptRecord record;
+    decodeCells(bytes.data(), record.cells);
+    record.settings = decodeSettings(bytes.data());
+    return record;
+}
+
+bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecord&)>& take) {
+    char bytes[RecordSize];
+    return readRecords(device, bytes,
+                       [&] { take(decodeReceiptRecord(QByteArrayView(bytes, RecordSize))); });
+}
+
+bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
+                       RegisterSettings& lastSettings) {
+    // A text stored as in the record before (a date, a readiness mark, a kit) is not decoded
+    // again: the cell shares the text of the row above, which saves the table's memory.
+    char bytes[RecordSize];
+    char previous[RecordSize];
+    RecordCells cells;
+    bool any = false;
+    const auto sameAsBefore = [&](int offset) {
+        const int length = std::min<int>(static_cast<unsigned char>(bytes[offset]), MaxTextLength);
+        return any && bytes[offset] == previous[offset] &&
+               std::memcmp(bytes + offset + 1, previous + offset + 1, size_t(length)) == 0;
+    };
+    const bool whole = readRecords(device, bytes, [&] {
+        for (int column = 0; column < ColumnCount; ++column) {
+            const int offset = columnOffset(column);
+            if (!sameAsBefore(offset))
+                cells[column] = decodeTextField(bytes + offset);
+        }
+        take(cells);
+        std::memcpy(previous, bytes, RecordSize);
+        any = true;
+    });
+    if (whole)
+        lastSettings = any ? decodeSettings(bytes) : RegisterSettings{};
+    return whole;
 }
 
 bool writeRegister(QIODevice& device, const std::function<bool(ReceiptRecord& record)>& next) {
-    char bytes[RecordSize];
+    // Records go out in blocks of about 64 KiB. The settings are the same in every record of
+    // a save, so their bytes are encoded again only when they change.
+    constexpr int RecordsPerBlock = 58;
+    QByteArray block(RecordsPerBlock * RecordSize, '\0');
+    std::optional<RegisterSettings> encoded;
+    std::array<bool, RecordsPerBlock> slotHasSettings{};
+    int filled = 0;
     ReceiptRecord record;
     while (next(record)) {
-        encodeReceiptRecord(record, bytes);
-        if (!writeAll(device, QByteArrayView(bytes, RecordSize)))
-            return false;
+        char* bytes = block.data() + filled * RecordSize;
+        encodeCells(record, bytes);
+        if (encoded != record.settings) {
+            encoded = record.settings;
+            slotHasSettings.fill(false);
+        }
+        if (!slotHasSettings[filled]) {
+            encodeSettings(record.settings, bytes);
+            slotHasSettings[filled] = true;
+        }
+        if (++filled == RecordsPerBlock) {
+            if (!writeAll(device, block))
+                return false;
+            filled = 0;
+        }
     }
-    return true;
+    return writeAll(device, QByteArrayView(block).first(filled * RecordSize));
 }

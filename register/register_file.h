@@ -59,5 +59,12 @@ ReceiptRecord decodeReceiptRecord(QByteArrayView bytes); // bytes.size() == Reco
 // short, after the records before it were taken.
 bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecord&)>& take);
 
+// The same, for loading a table: hands over only the cells of each record and decodes the
+// settings of the last record alone (they are the ones that count), into `lastSettings` when
+// the whole device was read.
+using RecordCells = std::array<QString, ColumnCount>;
+bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
+                       RegisterSettings& lastSettings);
+
 // Writes the records `next` fills in, until it returns false; false on any shortfall.
 bool writeRegister(QIODevice& device, const std::function<bool(ReceiptRecord& record)>& next);

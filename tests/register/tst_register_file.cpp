@@ -180,14 +180,18 @@ void RegisterFileTest::readingStopsAtAReadError() {
 }
 
 void RegisterFileTest::writingFailsOnAShortWrite() {
-    FailingDevice device(1128 * 2 + 5);
-    int handed = 0;
-    const bool ok = writeRegister(device, [&](ReceiptRecord& r) {
-        r = sampleRecord();
-        return ++handed <= 5;
-    });
-    QVERIFY(!ok);
-    QCOMPARE(handed, 3); // stopped at the record that did not fit
+    const auto fiveRecords = [](QIODevice& device) {
+        int handed = 0;
+        return writeRegister(device, [&](ReceiptRecord& r) {
+            r = sampleRecord();
+            return ++handed <= 5;
+        });
+    };
+    FailingDevice tooSmall(1128 * 5 - 1);
+    QVERIFY(!fiveRecords(tooSmall));
+    FailingDevice exact(1128 * 5);
+    QVERIFY(fiveRecords(exact));
+    QCOMPARE(exact.written(), encodeReceiptRecord(sampleRecord()).repeated(5));
 }
 
 void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
