@@ -7,6 +7,8 @@
 #include "intake/edit_issue_dialog.h"
 #include "intake/editable_list.h"
 #include "intake/new_receipt_dialog.h"
+#include "platform/clock.h"
+#include "platform/colour_value.h"
 #include "printing/card_prompt.h"
 #include "printing/print_dialog.h"
 #include "printing/receipt_prompt.h"
@@ -121,6 +123,8 @@ private slots:
     void periodReport();
     void search_data();
     void search();
+    void nextMorningTheIssuedReceiptKeepsItsDay();
+    void printAReceiptFromTheMenu();
     void deleteAMistakenReceipt();
     void restartOnTheSameFolder();
     void filesComeBackByteForByte_data();
@@ -134,7 +138,11 @@ private:
     // Modal windows are driven by `drive` while they are shown, instead of a person.
     void answerModals(std::function<void(QDialog&)> drive);
     // Takes in one phone through "Новый"; the print prompt answered by `prompt`.
-    void takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt);
+    // Ctrl+N instead of the button when `byShortcut`.
+    void takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
+                bool byShortcut = false);
+    // The fill colour the grid paints in a receipt row, beside the text of its battery number.
+    QColor paintedFill(int row);
     QStringList expectedRow(int receipt) const;
     QString pdf(const QString& name) const { return dir->file(name); }
 
@@ -172,7 +180,7 @@ void ShopDayTest::answerModals(std::function<void(QDialog&)> drive) {
 
 void ShopDayTest::waitForDeferredStep() {
     QTRY_VERIFY(!main().Timer2->isActive());
-    QTRY_COMPARE(main().TodayText, Today);
+    QTRY_COMPARE(main().TodayText, dateText(clock->now().date()));
 }
 
 void ShopDayTest::firstStartWithNoFiles() {
@@ -290,7 +298,15 @@ void ShopDayTest::generalSettings() {
     ui->calls.clear();
 }
 
-void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt) {
+QColor ShopDayTest::paintedFill(int row) {
+    ReceiptGrid& grid = main().grid();
+    const QRect cell = grid.visualRect(main().table().index(row - 1, ColBatteryNo));
+    // Right of any text the cell holds, inside its grid lines.
+    return grid.viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
+}
+
+void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
+                         bool byShortcut) {
     TForm2& intake = *program->Form2;
     TForm5& printPrompt = *program->Form5;
     answerModals([&](QDialog& shown) {
@@ -317,7 +333,10 @@ void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>
             prompt(printPrompt);
         }
     });
-    QTest::mouseClick(main().BitBtn2, Qt::LeftButton); // "Новый"
+    if (byShortcut)
+        QTest::keyClick(&main(), Qt::Key_N, Qt::ControlModifier); // "Новая квитанция"
+    else
+        QTest::mouseClick(main().BitBtn2, Qt::LeftButton); // "Новый"
     QVERIFY(!intake.isVisible());
     QVERIFY(!printPrompt.isVisible());
 }
@@ -373,9 +392,12 @@ void ShopDayTest::takeInThePhonesOfTheDay() {
     // Three more phones; the clients take no paper receipt.
     for (int n = 2; n <= 4; ++n) {
         ui->calls.clear();
-        takeIn(Receipts[n - 1], [](TForm5& prompt) {
-            QTest::mouseClick(prompt.BitBtn2, Qt::LeftButton); // "Нет"
-        });
+        takeIn(
+            Receipts[n - 1],
+            [](TForm5& prompt) {
+                QTest::mouseClick(prompt.BitBtn2, Qt::LeftButton); // "Нет"
+            },
+            n == 4);
         QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5"}));
         QStringList row = expectedRow(n);
         row[ColReceiptPrinted] = QStringLiteral("-");
@@ -472,6 +494,12 @@ void ShopDayTest::issueWithoutRepairAndWithoutWarranty() {
     QCOMPARE(main().cell(ColWarranty, 2), QString());
     QCOMPARE(main().cell(ColCost, 2), QString());
     QCOMPARE(main().cell(ColCharged, 2), QStringLiteral("200"));
+    // The rows in their state colours: the master's amber in repair, issued in the system's
+    // inactive border colour; row 2 is the selected one.
+    QCOMPARE(paintedFill(3), InRepairColour);
+    QCOMPARE(paintedFill(4), InRepairColour);
+    QCOMPARE(paintedFill(1), colourFromValue(0xFF00000B));
+    QCOMPARE(paintedFill(2), QColor(Qt::blue));
     screenshot(QStringLiteral("09-issued"));
     ui->calls.clear();
 }
@@ -588,6 +616,66 @@ void ShopDayTest::search() {
     ui->calls.clear();
 }
 
+// After midnight the master opens yesterday's issued receipt to look at it and presses "OK"
+// unchanged: it keeps its own warranty and its issue day, so yesterday's report stays right.
+void ShopDayTest::nextMorningTheIssuedReceiptKeepsItsDay() {
+    clock->set(QDateTime(QDate(2026, 12, 23), QTime(8, 59, 59)));
+    QTRY_COMPARE(main().TodayText, QStringLiteral("23.12.2026"));
+    TForm3& issue = *program->Form3;
+    const QStringList before = rowCells(main(), 1);
+    QString count, unit, worksDone;
+    bool issued = false;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            count = issue.Edit9->text();
+            unit = issue.ComboBox1->currentText();
+            issued = issue.CheckBox1->isChecked();
+            worksDone = issue.Edit10->text();
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton); // "OK"
+        } else if (&shown == program->Form8) {
+            QTest::mouseClick(program->Form8->BitBtn2, Qt::LeftButton); // "Нет"
+        }
+    });
+    main().grid().selectGridRow(1);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton); // "Выдать"
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8"}));
+    QVERIFY(issued);
+    QCOMPARE(count, QStringLiteral("3"));
+    QCOMPARE(unit, QStringLiteral("месяцев"));
+    QCOMPARE(worksDone, QStringLiteral("замена дисплея"));
+    QCOMPARE(rowCells(main(), 1), before);
+    const QByteArray file = dir->read(QStringLiteral("base.dat"));
+    QCOMPARE(recordFields(file.left(RecordSize)),
+             recordFields(registerRecord(before, {Firm, Master, Contacts, Title, Currency, 5})));
+    ui->calls.clear();
+}
+
+// The client of receipt 4 asks for a paper receipt after all: "Печать" (Ctrl+P) on its row.
+void ShopDayTest::printAReceiptFromTheMenu() {
+    main().grid().selectGridRow(4);
+    ui->confirmAnswers << true;
+    ui->nextPdf = pdf(QStringLiteral("receipt-4.pdf"));
+    QTest::keyClick(&main(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(ui->calls,
+             QStringList({"confirm: Вы действительно хотите напечатать квитанцию для данной "
+                          "записи?",
+                          "printer"}));
+    QCOMPARE(main().cell(ColReceiptPrinted, 4), QStringLiteral("+"));
+    // The mark is kept at once.
+    QCOMPARE(recordFields(dir->read(QStringLiteral("base.dat")).mid(3 * RecordSize))[14],
+             recordFields(registerRecord(rowCells(main(), 4), {}))[14]);
+    const PdfText printed = pdfText(ui->nextPdf);
+    QCOMPARE(printed.pages, 1);
+    QCOMPARE(printed.lines,
+             QStringList({"Квитанция №4 от 22.12.2026г.", Firm, Master, Contacts,
+                          "Ф.И.О.: Кузнецов Иван", "Модель телефона: LG KG800",
+                          "IMEI: 353333333333333", "№ АКБ:", "Комплектность: телефон; аккумулятор;",
+                          "Заявленая неисправность: шлейф", "Подпись мастера____________", Rule,
+                          Title, Footer[0], Footer[1], Rule}));
+    keepPages(ui->nextPdf, QStringLiteral("receipt-4"));
+    ui->calls.clear();
+}
+
 void ShopDayTest::deleteAMistakenReceipt() {
     // Receipt 3 was entered by mistake: found by its client's exact name, then deleted.
     QTest::mouseClick(main().Button1, Qt::LeftButton);
@@ -602,7 +690,7 @@ void ShopDayTest::deleteAMistakenReceipt() {
     QCOMPARE(main().CurrentRow, 3);
     const QStringList fourth = rowCells(main(), 4);
     ui->confirmAnswers << true;
-    QTest::mouseClick(main().BitBtn1, Qt::LeftButton); // "Удалить"
+    QTest::keyClick(main().Edit1, Qt::Key_Delete); // the menu's "Удалить", from the search field
     QCOMPARE(ui->calls, QStringList{"confirm: Вы действительно хотите удалить данную запись?"});
     QCOMPARE(main().RecordCount, 3);
     QCOMPARE(main().NextReceiptNo, 5);
@@ -659,6 +747,9 @@ void ShopDayTest::restartOnTheSameFolder() {
     sameFont(main().grid(), TableFont);
     QCOMPARE(fontColourOf(*program->Form7->Memo1), 0x800000u);
     QCOMPARE(fontColourOf(*program->Form9->Memo1), 0x006400u);
+    main().grid().selectGridRow(1);
+    QCOMPARE(paintedFill(3), InRepairColour);
+    QCOMPARE(paintedFill(2), colourFromValue(0xFF00000B));
     screenshot(QStringLiteral("12-after-restart"));
 }
 
