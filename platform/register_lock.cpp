@@ -30,6 +30,10 @@ RegisterLock::~RegisterLock() {
         ::close(m_handle); // closing lets go of the lock
 }
 
-QString RegisterLock::fileName() { return QStringLiteral("base.dat.lock"); }
+QString RegisterLock::fileName() {
+    return QStringLiteral("base.dat.lock");
+}
 
-QString registerLockedMessage() { return QStringLiteral("База уже открыта в другом окне программы."); }
+QString registerLockedMessage() {
+    return QStringLiteral("База уже открыта в другом окне программы.");
+}
