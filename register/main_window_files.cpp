@@ -1,6 +1,5 @@
 #include "register/main_window.h"
 
-#include "platform/colour_value.h"
 #include "platform/file_names.h"
 #include "platform/safe_write.h"
 #include "platform/ui.h"
@@ -126,7 +125,6 @@ void TForm1::Openf() {
     fontRecord = *record;
     applyFontEntry(*StringGrid1, fontRecord.entries[TableFontSlot],
                    fontRecord.colors[TableFontSlot]);
-    StringGrid1->setFontColour(colourFromValue(fontRecord.colors[TableFontSlot])); // the header too
     Timer2->start();
 }
 
