@@ -42,11 +42,11 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
 WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, describe(file, "cannot create the file")};
+        return {false, describe(file, "Не удалось создать файл")};
     const bool written = writer(file);
     const qint64 expected = file.pos();
     if (!written || !file.flush() || sizeOnDisk(file) != expected) {
-        const QString error = describe(file, "the file was not written whole");
+        const QString error = describe(file, "Файл записан не полностью");
         file.cancelWriting();
         return {false, error};
     }
@@ -55,7 +55,7 @@ WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer)
         return {false, failure};
     }
     if (!file.commit())
-        return {false, describe(file, "the file could not be replaced")};
+        return {false, describe(file, "Не удалось заменить файл")};
     return {};
 }
 
