@@ -1,5 +1,6 @@
 #include "platform/codepage1251.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -55,20 +56,20 @@ qsizetype encodeInto(QStringView text, char* out, qsizetype capacity) {
     const auto& byteOf = reverseTable().byteOf;
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
-    qsizetype written = 0;
-    for (qsizetype i = 0; i < size && written < capacity; ++i) {
+    // Nearly every text is all in the code page: one load per character, input and output
+    // in step, until a character that is not.
+    qsizetype i = 0;
+    for (const qsizetype end = std::min(size, capacity); i < end; ++i) {
+        const unsigned char b = byteOf[in[i]];
+        if (b == 0 && in[i] != 0)
+            break;
+        out[i] = static_cast<char>(b);
+    }
+    qsizetype written = i;
+    for (; i < size && written < capacity; ++i) {
         const char16_t u = in[i];
-        // The letters of nearly every text need no table.
-        if (u < 0x80) {
-            out[written++] = static_cast<char>(u);
-            continue;
-        }
-        if (u >= 0x0410 && u <= 0x044F) {
-            out[written++] = static_cast<char>(0xC0 + (u - 0x0410));
-            continue;
-        }
         const unsigned char b = byteOf[u];
-        if (b != 0) {
+        if (b != 0 || u == 0) {
             out[written++] = static_cast<char>(b);
             continue;
         }
