@@ -1,6 +1,7 @@
 #include "tests/register/main_window_fixture.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +318,9 @@ void MainWindowTest::tableFontButton() {
     QCOMPARE(f.form->StringGrid1->font().pixelSize(), 15);
     QVERIFY(f.form->StringGrid1->font().bold());
     QCOMPARE(f.form->StringGrid1->palette().color(QPalette::Text), QColor(0, 0, 128));
+    // The header row shows the table font's colour too.
+    QCOMPARE(f.form->StringGrid1->horizontalHeader()->palette().color(QPalette::ButtonText),
+             QColor(0, 0, 128));
     const QByteArray confirmed = f.dir.read(QStringLiteral("font.dat"));
     QCOMPARE(confirmed.size(), 144);
     f.dir.write(QStringLiteral("font.dat"), QByteArray()); // so the second write shows
