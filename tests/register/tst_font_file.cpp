@@ -203,16 +203,12 @@ void FontFileTest::missingOrShortFontFileLeavesTheDesignedFont() {
     WorkDir dir;
     if (present)
         dir.write("font.dat", file);
-    QFont designed;
-    {
-        RecordingUi ui;
-        ReceiptTable table;
-        ReceiptGrid grid(table);
-        designed = grid.font();
-    }
     RecordingUi ui;
     TForm1 form;
-    QCOMPARE(form.StringGrid1->font(), designed);
+    // As designed: "MS Sans Serif" 11 pixels, Cyrillic.
+    QCOMPARE(form.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.StringGrid1->font().pixelSize(), 11);
+    QCOMPARE(fontEntryOf(*form.StringGrid1).charset, quint8(204));
     QCOMPARE(form.fontRecord, FontRecord{});
     QCOMPARE(ui.messages(), QStringList{QStringLiteral("Ошибка при открытии базы.")});
 }

@@ -121,6 +121,7 @@ private slots:
     void unreadRegisterIsKeptBeforeAnySave();
     void backupNameIsNeverReused();
     void missingRegisterMakesNoBackup();
+    void registerThatCannotBeReadIsMovedAside();
     void saveIntoReadOnlyDirectoryReportsAndKeepsTheFile();
     void saveOnAFullDiskReportsAndKeepsTheFile();
 };
@@ -413,6 +414,31 @@ void RegisterFileTest::missingRegisterMakesNoBackup() {
     QVERIFY(backups(dir).isEmpty());
     QCOMPARE(form.table().shownRowCount(), 2);
     QCOMPARE(form.NextReceiptNo, 1);
+}
+
+void RegisterFileTest::registerThatCannotBeReadIsMovedAside() {
+    WorkDir dir;
+    const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
+    dir.write("base.dat", file);
+    QFile::setPermissions(dir.file("base.dat"), {});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    QStringList messages;
+    {
+        Unprivileged nobody;
+        if (!nobody.active())
+            QSKIP("running as root and the effective user cannot be changed");
+        RecordingUi ui;
+        TForm1 form;
+        messages = ui.messages();
+        fillRow(form, 1, QStringLiteral("1"));
+        form.Save(); // the first save after start-up must not destroy the unread register
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(messages, QStringList{OpenFailed});
+    QFile::setPermissions(dir.file("base.dat.bak"), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(dir.read("base.dat.bak"), file);
+    QCOMPARE(dir.read("base.dat").size(), 1128);
 }
 
 void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
