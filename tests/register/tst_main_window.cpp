@@ -105,6 +105,9 @@ void MainWindowTest::tooltipsAndFonts() {
     QCOMPARE(w.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(w.StringGrid1->font().pixelSize(), 11);
     QCOMPARE(w.Button1->font().pixelSize(), 11);
+    QHeaderView* header = w.StringGrid1->horizontalHeader();
+    QCOMPARE(header->height(), 24);
+    QCOMPARE(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void MainWindowTest::menuItems_data() {
