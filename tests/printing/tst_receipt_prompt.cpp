@@ -366,6 +366,16 @@ void ReceiptPromptTest::readsSettingsAsTheyStandNow() {
     QCOMPARE(r.footerFont.font, footer);
     QCOMPARE(r.footerFont.color, QColor(Qt::blue));
     QCOMPARE(r.kit, QStringLiteral("ТА;Зар"));
+
+    // Printed, the wrapped paragraph is as many footer lines as the memo shows.
+    RecordingLineStream printed;
+    PrintReceipt(printed, r, m_prompt->receiptStyles());
+    QStringList footerLines;
+    for (const QString& line : r.footerLines)
+        footerLines << QString(16, QLatin1Char(' ')) + line;
+    const QStringList lines = printed.lines();
+    QCOMPARE(lines.mid(lines.size() - footerLines.size() - 1, footerLines.size()), footerLines);
+    QCOMPARE(printed.fonts.at(printed.fonts.size() - 2), r.footerFont);
 }
 
 QTEST_MAIN(ReceiptPromptTest)
