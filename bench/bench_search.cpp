@@ -32,7 +32,7 @@ void fillRegister(ReceiptTable& table) {
 }
 
 // The window's start-up finds no register file here; its message must not wait for a click.
-class SilentUi final : public Ui {
+class SilentUi : public Ui {
 public:
     void message(const QString&) override {}
     bool confirm(const QString&) override { return false; }
@@ -59,6 +59,7 @@ private slots:
     void nextFromTheMiddle();
     void windowSearchMatchingTheLastRow();
     void gridScrollStep();
+    void deleteTheFirstReceipt();
 
 private:
     QTemporaryDir m_dir;
@@ -164,6 +165,25 @@ void SearchBench::gridScrollStep() {
         const QPixmap shown = grid.viewport()->grab(); // paints the rows in view
         Q_UNUSED(shown);
     }
+    form.close();
+}
+
+// Not a goal, a figure: the delete command moves every row below up, cell by cell.
+void SearchBench::deleteTheFirstReceipt() {
+    TForm1 form;
+    fillRegister(form.table());
+    form.RecordCount = ReceiptCount;
+    form.show();
+    QBENCHMARK_ONCE {
+        form.CurrentRow = 1;
+        struct Yes final : SilentUi {
+            bool confirm(const QString&) override { return true; }
+        } yes;
+        setUi(&yes);
+        form.BitBtn1Click();
+        setUi(&m_ui);
+    }
+    QCOMPARE(form.RecordCount, ReceiptCount - 1);
     form.close();
 }
 

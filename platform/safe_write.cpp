@@ -31,7 +31,7 @@ QString syncFailure(const QSaveFile& file) {
 QString describe(const QSaveFile& file, const char* fallback) {
     const QString error = file.errorString();
     return error.isEmpty() || error == QLatin1String("Unknown error") ? QString::fromUtf8(fallback)
-                                                                       : error;
+                                                                      : error;
 }
 } // namespace
 
@@ -42,11 +42,11 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
 WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, describe(file, "cannot create the file")};
+        return {false, describe(file, "Не удалось создать файл")};
     const bool written = writer(file);
     const qint64 expected = file.pos();
     if (!written || !file.flush() || sizeOnDisk(file) != expected) {
-        const QString error = describe(file, "the file was not written whole");
+        const QString error = describe(file, "Файл записан не полностью");
         file.cancelWriting();
         return {false, error};
     }
@@ -55,12 +55,13 @@ WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer)
         return {false, failure};
     }
     if (!file.commit())
-        return {false, describe(file, "the file could not be replaced")};
+        return {false, describe(file, "Не удалось заменить файл")};
     return {};
 }
 
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    return writeFileAtomically(path, [&bytes](QIODevice& device) { return writeAll(device, bytes); });
+    return writeFileAtomically(path,
+                               [&bytes](QIODevice& device) { return writeAll(device, bytes); });
 }
 
 void requireWritten(const WriteResult& result) {

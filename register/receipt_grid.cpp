@@ -58,6 +58,10 @@ void ReceiptGrid::applyDesign() {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(1);
+    // The header row is a grid row like the others: 24 pixels high, its text at the top
+    // left of the cell, cut at the right edge rather than centred and cut on both sides.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    horizontalHeader()->setFixedHeight(24);
     for (int c = 0; c < ColumnCount; ++c)
         setColumnWidth(c, ColumnWidths[static_cast<size_t>(c)]);
     viewport()->setCursor(Qt::PointingHandCursor);

@@ -74,9 +74,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                      {104, 64, 169, 13});
     Label1 = named(new ClickableLabel(contactEmail(), Panel1, [this] { Label1Click(); }), "Label1",
                    {8, 104, 265, 13});
-    Label2 = named(new ClickableLabel(QStringLiteral("Официальный сайт программы: ") + webSite(),
-                                      Panel1, [this] { Label2Click(); }),
-                   "Label2", {8, 128, 265, 26});
+    const QString sitePrefix = QStringLiteral("Официальный сайт программы: ");
+    Label2 = named(new ClickableLabel(sitePrefix + webSite(), Panel1, [this] { Label2Click(); }),
+                   "Label2", {8, 124, 265, 30});
+    // The address goes whole onto the second line rather than broken after "https://".
+    const QFontMetrics metrics(Label2->font());
+    Label2->setFixedWidth(std::min(265, std::max(metrics.horizontalAdvance(sitePrefix.trimmed()),
+                                                 metrics.horizontalAdvance(webSite())) +
+                                            4));
     Label2->setWordWrap(true);
     for (QLabel* link : {Label1, Label2}) {
         QPalette blue = link->palette();

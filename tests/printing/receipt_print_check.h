@@ -1,6 +1,7 @@
 #pragma once
 // What the end-to-end printing tests share: a shop with one receipt and its settings, the
-// lines the client reads on it, the PDF tools, and a private CUPS server with a cups-pdf queue.
+// lines the client reads on it, the look of a printed page, and a private CUPS server with a
+// cups-pdf queue.
 #include "platform/fonts.h"
 #include "printing/print_dialog.h"
 #include "printing/receipt_prompt.h"
@@ -8,6 +9,7 @@
 #include "register/receipt_columns.h"
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
 
@@ -44,30 +46,6 @@ inline QString run(const QString& program, const QStringList& arguments, int* ex
     if (exitCode)
         *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAll());
-}
-
-inline QString pdfText(const QString& pdf) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
-
-inline int pdfPages(const QString& pdf) {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The text lines of a PDF with their runs of blanks made single, so a line is found whatever
-// the spaces pdftotext puts where the printout has runs of leading spaces.
-inline QStringList squeezedLines(const QString& text) {
-    QStringList out;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = line.simplified();
-        if (!line.isEmpty())
-            out << line;
-    }
-    return out;
 }
 
 // A shop with one receipt, its settings filled in, and the prompt that prints.
@@ -165,9 +143,7 @@ inline int inkBands(const QString& pdf, int page) {
 }
 
 inline bool toolsPresent() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+    return havePdfToText() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
 // A private CUPS server in a temporary folder, with one cups-pdf queue; it is stopped and

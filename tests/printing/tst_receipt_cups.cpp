@@ -57,7 +57,7 @@ private:
 
 void ReceiptCupsTest::printsThroughACupsQueue() {
     if (!toolsPresent())
-        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
     PrivateCups& cups = *m_cups;
     if (!cups.whyNot.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no CUPS queue to print through: ") + cups.whyNot));
@@ -96,7 +96,7 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     QVERIFY2(!first.isEmpty(), qPrintable(cups.whyNot));
     // The spooler's PDF is drawn again by Ghostscript, which keeps the look of the page but
     // not the letters' codes: its pages are compared by eye, line by line.
-    const int firstPages = pdfPages(first);
+    const int firstPages = pdfText(first).pages;
     const int firstBands = inkBands(first, 1);
     QFile::remove(first);
     QCOMPARE(firstPages, 1);
@@ -109,14 +109,14 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     shop.settings->Memo1->setPlainText(footer.join(QLatin1Char('\n')));
     const QString directLong = shop.dir.file(QStringLiteral("direct-long.pdf"));
     printToFile(shop, directLong);
-    QCOMPARE(pdfPages(directLong), 2);
+    QCOMPARE(pdfText(directLong).pages, 2);
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setOutputFileName(QString());
     printer.setPrinterName(cups.queue);
     shop.printFromMenu();
     const QString second = waitForJobPdf(cups, 2, folder, before);
     QVERIFY2(!second.isEmpty(), qPrintable(cups.whyNot));
-    const QList<int> secondLook = {pdfPages(second), inkBands(second, 1), inkBands(second, 2)};
+    const QList<int> secondLook = {pdfText(second).pages, inkBands(second, 1), inkBands(second, 2)};
     QFile::remove(second);
     QCOMPARE(secondLook, (QList<int>{2, inkBands(directLong, 1), inkBands(directLong, 2)}));
 }

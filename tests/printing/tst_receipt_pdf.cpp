@@ -13,7 +13,7 @@ private slots:
 
 void ReceiptPdfTest::printsTheReceiptToAPdfFile() {
     if (!toolsPresent())
-        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
     Shop shop;
     const QString pdf = shop.dir.file(QStringLiteral("receipt.pdf"));
     QPrinter& printer = programPrinter();
@@ -27,20 +27,20 @@ void ReceiptPdfTest::printsTheReceiptToAPdfFile() {
                           "printer"}));
     QCOMPARE(shop.main.cell(ColReceiptPrinted, 1), QStringLiteral("+"));
     QVERIFY(QFileInfo::exists(pdf));
-    QCOMPARE(pdfPages(pdf), 1);
-    const QStringList lines = squeezedLines(pdfText(pdf));
+    QCOMPARE(pdfText(pdf).pages, 1);
+    const QStringList lines = pdfText(pdf).lines;
     QCOMPARE(lines, expectedLines(shop));
 
     // The same again from the menu: an identical second receipt.
-    const QString first = pdfText(pdf);
+    const QStringList first = pdfText(pdf).lines;
     QFile::remove(pdf);
     shop.printFromMenu();
-    QCOMPARE(pdfText(pdf), first);
+    QCOMPARE(pdfText(pdf).lines, first);
 }
 
 void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
     if (!toolsPresent())
-        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
     Shop shop;
     QStringList footer;
     for (int i = 1; i <= 120; ++i)
@@ -52,8 +52,8 @@ void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     shop.printFromMenu();
-    QCOMPARE(pdfPages(pdf), 2);
-    const QStringList lines = squeezedLines(pdfText(pdf));
+    QCOMPARE(pdfText(pdf).pages, 2);
+    const QStringList lines = pdfText(pdf).lines;
     const QStringList expected =
         expectedLines(shop).mid(0, 13) + footer + QStringList{QString(130, QLatin1Char('-'))};
     QCOMPARE(lines, expected);

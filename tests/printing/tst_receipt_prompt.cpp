@@ -8,7 +8,7 @@
 #include "register/register_file.h"
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_line_stream.h"
+#include "tests/support/forwarding_line_stream.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
 
@@ -25,21 +25,6 @@ const QString PrintFailed =
 const QString EmptyRow = QStringLiteral("Данное поле пустое!");
 const QString PrintQuestion =
     QStringLiteral("Вы действительно хотите напечатать квитанцию для данной записи?");
-
-// Hands every call on to a recorder the test keeps, so each printout's calls stay readable
-// after its stream is gone.
-class ForwardingStream : public LineStream {
-public:
-    explicit ForwardingStream(RecordingLineStream& target) : m_target(target) {}
-    void UseFont(const PrintFont& font) override { m_target.UseFont(font); }
-    void BeginJob() override { m_target.BeginJob(); }
-    void WriteText(const QString& text) override { m_target.WriteText(text); }
-    void EndLine() override { m_target.EndLine(); }
-    void EndJob() override { m_target.EndJob(); }
-
-private:
-    RecordingLineStream& m_target;
-};
 
 void fillRow(TForm1& main, int row, const QString& number) {
     main.setCell(ColReceiptNo, row, number);
@@ -111,7 +96,7 @@ void ReceiptPromptTest::init() {
     m_streamsMade = 0;
     m_prompt->setStreamFactory([this] {
         ++m_streamsMade;
-        return std::make_unique<ForwardingStream>(m_printed);
+        return std::make_unique<ForwardingLineStream>(m_printed);
     });
     forgetPrinterChoice();
     overridePrinterSystem(PrinterSystem{true, false});
@@ -381,6 +366,16 @@ void ReceiptPromptTest::readsSettingsAsTheyStandNow() {
     QCOMPARE(r.footerFont.font, footer);
     QCOMPARE(r.footerFont.color, QColor(Qt::blue));
     QCOMPARE(r.kit, QStringLiteral("ТА;Зар"));
+
+    // Printed, the wrapped paragraph is as many footer lines as the memo shows.
+    RecordingLineStream printed;
+    PrintReceipt(printed, r, m_prompt->receiptStyles());
+    QStringList footerLines;
+    for (const QString& line : r.footerLines)
+        footerLines << QString(16, QLatin1Char(' ')) + line;
+    const QStringList lines = printed.lines();
+    QCOMPARE(lines.mid(lines.size() - footerLines.size() - 1, footerLines.size()), footerLines);
+    QCOMPARE(printed.fonts.at(printed.fonts.size() - 2), r.footerFont);
 }
 
 QTEST_MAIN(ReceiptPromptTest)

@@ -1,6 +1,7 @@
 #include "tests/register/main_window_fixture.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,9 @@ void MainWindowTest::tooltipsAndFonts() {
     QCOMPARE(w.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(w.StringGrid1->font().pixelSize(), 11);
     QCOMPARE(w.Button1->font().pixelSize(), 11);
+    QHeaderView* header = w.StringGrid1->horizontalHeader();
+    QCOMPARE(header->height(), 24);
+    QCOMPARE(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void MainWindowTest::menuItems_data() {
@@ -317,6 +321,9 @@ void MainWindowTest::tableFontButton() {
     QCOMPARE(f.form->StringGrid1->font().pixelSize(), 15);
     QVERIFY(f.form->StringGrid1->font().bold());
     QCOMPARE(f.form->StringGrid1->palette().color(QPalette::Text), QColor(0, 0, 128));
+    // The header row shows the table font's colour too.
+    QCOMPARE(f.form->StringGrid1->horizontalHeader()->palette().color(QPalette::ButtonText),
+             QColor(0, 0, 128));
     const QByteArray confirmed = f.dir.read(QStringLiteral("font.dat"));
     QCOMPARE(confirmed.size(), 144);
     f.dir.write(QStringLiteral("font.dat"), QByteArray()); // so the second write shows

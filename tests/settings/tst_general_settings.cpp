@@ -270,8 +270,14 @@ void GeneralSettingsTest::cancelAppliesNothing() {
     QCOMPARE(f.main.colours, ColourRecord{});
     QCOMPARE(f.currencyLabel.text(), QStringLiteral("грн"));
     QVERIFY(!f.dir.exists(QStringLiteral("color.dat")));
-    // The box keeps what was typed: the next register save takes it from there.
+    // The box keeps what was typed: the next register save, by whatever operation, takes
+    // the currency from there.
     QCOMPARE(f.form.Edit1->text(), QStringLiteral("руб."));
+    f.main.Currency = QStringLiteral("грн");
+    f.main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
+    f.main.RecordCount = 1;
+    f.main.Save();
+    QCOMPARE(f.main.Currency, QStringLiteral("руб."));
     // And the next opening starts from the settings again.
     bool ticked = false;
     quint32 first = 0;
