@@ -16,6 +16,7 @@
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
 #include "reports/report_window.h"
+#include "settings/about_box.h"
 #include "settings/general_settings.h"
 #include "settings/receipt_settings.h"
 #include "settings/warranty_terms.h"
@@ -129,6 +130,8 @@ private slots:
     void restartOnTheSameFolder();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
+    void aboutBox();
+    void eveningMistakes();
     void cleanupTestCase();
 
 private:
@@ -697,6 +700,8 @@ void ShopDayTest::deleteAMistakenReceipt() {
     QCOMPARE(main().table().shownRowCount(), 4);
     QCOMPARE(rowCells(main(), 3), fourth);
     QCOMPARE(rowCells(main(), 4), QStringList(ColumnCount, QString()));
+    QCOMPARE(main().grid().selectionBottom(), 3);
+    QCOMPARE(main().CurrentRow, 3);
     const QByteArray file = dir->read(QStringLiteral("base.dat"));
     QCOMPARE(file.size(), 3 * RecordSize);
     QCOMPARE(recordFields(file.mid(2 * RecordSize)),
@@ -713,6 +718,8 @@ void ShopDayTest::restartOnTheSameFolder() {
         filesBefore[QString::fromLatin1(name)] = dir->read(QString::fromLatin1(name));
     const ColourRecord colours = main().colours;
 
+    main().N11->trigger(); // "Выход"
+    QVERIFY(!main().isVisible());
     program.reset();
     QVERIFY(noWindowLeftOpen());
     startProgram();
@@ -784,6 +791,71 @@ void ShopDayTest::filesComeBackByteForByte() {
     QVERIFY(!program->Form7->isVisible() && !program->Form9->isVisible() &&
             !program->Form10->isVisible());
     QCOMPARE(dir->read(file).toHex(' '), filesBefore[file].toHex(' '));
+    ui->calls.clear();
+}
+
+void ShopDayTest::aboutBox() {
+    QStringList opened;
+    answerModals([&](QDialog& shown) {
+        if (&shown != program->AboutBox)
+            return;
+        QTest::mouseClick(program->AboutBox->Label1, Qt::LeftButton);
+        QTest::mouseClick(program->AboutBox->Label2, Qt::LeftButton);
+        QTest::mouseClick(program->AboutBox->OKButton, Qt::LeftButton);
+    });
+    QTest::keyClick(&main(), Qt::Key_F2);
+    QCOMPARE(ui->calls.size(), 3);
+    QCOMPARE(ui->calls[0], QStringLiteral("modal: AboutBox"));
+    QVERIFY2(ui->calls[1].startsWith(QLatin1String("open: mailto:")), qPrintable(ui->calls[1]));
+    QVERIFY2(ui->calls[2].startsWith(QLatin1String("open: http")), qPrintable(ui->calls[2]));
+    QVERIFY(!program->AboutBox->isVisible());
+    ui->calls.clear();
+}
+
+// Two slips at closing time. The last phone is issued with a unit but no count: the card
+// cannot say its period, the error is shown and the prompt waits for "Нет". Its sum was typed
+// with kopecks, which the report cannot add: the report stops with the error.
+void ShopDayTest::eveningMistakes() {
+    TForm3& issue = *program->Form3;
+    TForm8& card = *program->Form8;
+    bool promptStayed = false;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            QCOMPARE(issue.Edit9->text(), QString());
+            QTest::keyClicks(issue.Edit8, QStringLiteral("750,50"));
+            clickMark(issue.CheckBox1);
+            pickItem(issue.ComboBox1, 0); // "дней", and no count
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else if (&shown == &card) {
+            QTest::mouseClick(card.BitBtn1, Qt::LeftButton); // "Да"
+            promptStayed = card.isVisible();
+            QTest::mouseClick(card.BitBtn2, Qt::LeftButton); // "Нет"
+        }
+    });
+    main().grid().selectGridRow(3);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8",
+                                     "error: '' is not a valid integer value."}));
+    QVERIFY(promptStayed);
+    QVERIFY(!card.isVisible() && !issue.isVisible());
+    QCOMPARE(main().cell(ColIssued, 3), QStringLiteral("23.12.2026"));
+    QCOMPARE(main().cell(ColWarranty, 3), QString());
+    QCOMPARE(main().cell(ColCharged, 3), QStringLiteral("750,50"));
+
+    ui->calls.clear();
+    TForm4& report = *program->Form4;
+    QString count;
+    answerModals([&](QDialog& shown) {
+        if (&shown != &report)
+            return;
+        QTest::mouseClick(report.Button1, Qt::LeftButton); // this month
+        count = report.Label9->text();
+        QTest::mouseClick(report.Button2, Qt::LeftButton);
+    });
+    main().N16->trigger();
+    QCOMPARE(ui->calls,
+             QStringList({"modal: Form4", "error: '750,50' is not a valid integer value."}));
+    QCOMPARE(count, QString()); // the first run of this start: nothing shown before
     ui->calls.clear();
 }
 
