@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,7 @@ private slots:
     void filesComeBackByteForByte();
     void aboutBox();
     void eveningMistakes();
+    void theDialogsInTheirOwnEventLoops();
     void cleanupTestCase();
 
 private:
@@ -856,6 +858,51 @@ void ShopDayTest::eveningMistakes() {
     QCOMPARE(ui->calls,
              QStringList({"modal: Form4", "error: '750,50' is not a valid integer value."}));
     QCOMPARE(count, QString()); // the first run of this start: nothing shown before
+    ui->calls.clear();
+}
+
+// The same windows run modally the way the program runs them for a person, each in its own
+// event loop: the print prompt ends the new receipt dialog beneath it, the card prompt
+// returns to the issue dialog, and every loop ends.
+void ShopDayTest::theDialogsInTheirOwnEventLoops() {
+    ui->execModals = true;
+    ui->nextPdf = pdf(QStringLiteral("receipt-5.pdf"));
+    const Intake phone{QStringLiteral("Орлова Мария"),
+                       QStringLiteral("8-911-222-33-44"),
+                       1,
+                       QStringLiteral("C65"),
+                       QStringLiteral("355555555555555"),
+                       QString(),
+                       2,
+                       QStringLiteral("900"),
+                       false};
+    takeIn(phone, [](TForm5& prompt) { QTest::mouseClick(prompt.BitBtn1, Qt::LeftButton); });
+    QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5", "printer"}));
+    QCOMPARE(main().RecordCount, 4);
+    QCOMPARE(main().cell(ColReceiptNo, 4), QStringLiteral("5"));
+    QCOMPARE(main().cell(ColReceiptPrinted, 4), QStringLiteral("+"));
+    QVERIFY(QFileInfo::exists(ui->nextPdf));
+
+    ui->calls.clear();
+    TForm3& issue = *program->Form3;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            clickMark(issue.RadioButton1);
+            clickMark(issue.CheckBox1);
+            QTest::keyClicks(issue.Edit9, QStringLiteral("14"));
+            pickItem(issue.ComboBox1, 0); // "дней"
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else if (&shown == program->Form8) {
+            QTest::mouseClick(program->Form8->BitBtn2, Qt::LeftButton); // "Нет"
+        }
+    });
+    main().grid().selectGridRow(4);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    ui->execModals = false;
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8"}));
+    QCOMPARE(ui->stuckModals, QStringList());
+    QCOMPARE(main().cell(ColWarranty, 4), QStringLiteral("14 дней"));
+    QVERIFY(noWindowLeftOpen());
     ui->calls.clear();
 }
 
