@@ -134,6 +134,7 @@ private slots:
     void aboutBox();
     void eveningMistakes();
     void theDialogsInTheirOwnEventLoops();
+    void anotherShopsFilesInOtherLetterCase();
     void cleanupTestCase();
 
 private:
@@ -903,6 +904,82 @@ void ShopDayTest::theDialogsInTheirOwnEventLoops() {
     QCOMPARE(ui->stuckModals, QStringList());
     QCOMPARE(main().cell(ColWarranty, 4), QStringLiteral("14 дней"));
     QVERIFY(noWindowLeftOpen());
+    ui->calls.clear();
+}
+
+// The program moves to a second shop, whose files were written elsewhere, by another writer of
+// the same formats, with names in other letter case. They load, and saving writes the same
+// files back under their own names, field for field, the colour file's reserved bytes too.
+void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
+    main().N11->trigger();
+    program.reset();
+    WorkDir other;
+    const StoredSettings settings{
+        QStringLiteral("ИП Иванов"),        QStringLiteral("Иванов И.И."), QString(),
+        QStringLiteral("Гарантия 14 дней"), QStringLiteral("грн"),         31};
+    QList<QStringList> rows;
+    rows << QStringList{"29",    QString(50, QChar(0x0416)),
+                        "-",     "Nokia 6300",
+                        "356",   "",
+                        "вода",  "01.12.2026",
+                        "",      "05.12.2026",
+                        "OK",    "ТА",
+                        "100",   "300",
+                        "+",     "7 дней",
+                        "чистка"};
+    rows << QStringList{"30",   "Борисов",    "8-950", "Fly DS120", "357", "",
+                        "сеть", "20.12.2026", "500",   "",          "-",   ";АКБ;Зар",
+                        "",     "",           "-",     "",          ""};
+    QByteArray base;
+    for (const QStringList& row : rows)
+        base += registerRecord(row, settings);
+    const QByteArray colour = QByteArray::fromHex("008000000000ff00ffff00000b0000ff00010203");
+    const QByteArray footer = windows1251(QStringLiteral("Строка один\r\n\r\nСтрока три\r\n"));
+    const QByteArray terms = windows1251(QStringLiteral("Условия\r\n"));
+    other.write(QStringLiteral("BASE.DAT"), base);
+    other.write(QStringLiteral("Font.Dat"), filesBefore.value(QStringLiteral("font.dat")));
+    other.write(QStringLiteral("COLOR.DAT"), colour);
+    other.write(QStringLiteral("Garant.dat"), terms);
+    other.write(QStringLiteral("Kvit.DAT"), footer);
+    const QStringList names = QDir(other.path()).entryList(QDir::Files, QDir::Name);
+
+    startProgram();
+    QCOMPARE(ui->calls, QStringList());
+    waitForDeferredStep();
+    QCOMPARE(main().RecordCount, 2);
+    QCOMPARE(rowCells(main(), 1), rows[0]);
+    QCOMPARE(rowCells(main(), 2), rows[1]);
+    QCOMPARE(main().NextReceiptNo, 31);
+    QCOMPARE(main().Currency, QStringLiteral("грн"));
+    QCOMPARE(main().colours.rowFill, quint8(0));
+    QCOMPARE(program->Form7->Memo1->toPlainText(), QStringLiteral("Строка один\n\nСтрока три"));
+    QCOMPARE(program->Form9->Memo1->toPlainText(), QStringLiteral("Условия"));
+    QCOMPARE(program->Form7->Edit4->text(), settings.title);
+
+    bool coloursOff = false;
+    answerModals([&](QDialog& shown) {
+        if (&shown == program->Form10) {
+            coloursOff = !program->Form10->CheckBox1->isChecked() &&
+                         !program->Form10->GroupBox1->isEnabled();
+            QTest::mouseClick(program->Form10->BitBtn1, Qt::LeftButton);
+        } else if (&shown == program->Form7) {
+            QTest::mouseClick(program->Form7->BitBtn1, Qt::LeftButton);
+        }
+    });
+    main().N13->trigger();
+    main().N8->trigger();
+    QVERIFY(coloursOff);
+    QCOMPARE(ui->calls, QStringList({"modal: Form10", "modal: Form7"}));
+    QCOMPARE(QDir(other.path()).entryList(QDir::Files, QDir::Name), names);
+    QCOMPARE(other.read(QStringLiteral("COLOR.DAT")).toHex(' '), colour.toHex(' '));
+    QCOMPARE(other.read(QStringLiteral("Kvit.DAT")), footer);
+    const QByteArray saved = other.read(QStringLiteral("BASE.DAT"));
+    QCOMPARE(saved.size(), base.size());
+    for (int r = 0; r < 2; ++r)
+        QCOMPARE(recordFields(saved.mid(r * RecordSize, RecordSize)),
+                 recordFields(base.mid(r * RecordSize, RecordSize)));
+    main().N11->trigger();
+    program.reset();
     ui->calls.clear();
 }
 
