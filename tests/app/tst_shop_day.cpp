@@ -144,9 +144,12 @@ private:
     // Modal windows are driven by `drive` while they are shown, instead of a person.
     void answerModals(std::function<void(QDialog&)> drive);
     // Takes in one phone through "Новый"; the print prompt answered by `prompt`.
-    // Ctrl+N instead of the button when `byShortcut`.
+    // How the master goes through the new receipt dialog.
+    enum class Way { Mouse, CtrlNThenMouse, EnterFromBoxToBox };
     void takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
-                bool byShortcut = false);
+                Way way = Way::Mouse);
+    // The dialog filled by typing into whatever has the focus, Enter moving it on.
+    void typeAlongTheEnterChain(TForm2& intake, const Intake& phone);
     // The fill colour the grid paints in a receipt row, beside the text of its battery number.
     QColor paintedFill(int row);
     QStringList expectedRow(int receipt) const;
@@ -311,12 +314,49 @@ QColor ShopDayTest::paintedFill(int row) {
     return grid.viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
 }
 
-void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
-                         bool byShortcut) {
+void ShopDayTest::typeAlongTheEnterChain(TForm2& intake, const Intake& phone) {
+    const auto enterIn = [](QWidget* box) {
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    // The dialog opens for the next receipt with the cursor in the client's name, where the
+    // master starts typing. It is left where the previous receipt left it, here on "ОК"
+    // (TForm2::prepare moves no focus), so the master clicks into the box first.
+    QEXPECT_FAIL("", "the new receipt dialog keeps the focus of the previous receipt", Continue);
+    QCOMPARE(QApplication::focusWidget(), intake.Edit1);
+    if (QApplication::focusWidget() != intake.Edit1)
+        QTest::mouseClick(intake.Edit1, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), intake.Edit1);
+    typeText(intake.Edit1, phone.client);
+    enterIn(intake.Edit1);
+    QTRY_COMPARE(QApplication::focusWidget(), intake.Edit2);
+    QTest::keyClicks(intake.Edit2, phone.phone);
+    enterIn(intake.Edit2);
+    // The manufacturer typed over the selected "Nokia".
+    QTRY_COMPARE(QApplication::focusWidget(), intake.ComboBox1);
+    QTest::keyClick(intake.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(intake.ComboBox1, QString::fromLatin1(Makers[phone.maker]));
+    enterIn(intake.ComboBox1);
+    QTest::keyClicks(intake.Edit4, phone.model);
+    enterIn(intake.Edit4);
+    QTest::keyClicks(intake.Edit5, phone.imei);
+    enterIn(intake.Edit5);
+    QTest::keyClicks(intake.Edit6, phone.battery);
+    enterIn(intake.Edit6);
+    enterIn(intake.ComboBox2); // the first fault, as selected
+    QTest::keyClicks(intake.Edit8, phone.price);
+    enterIn(intake.Edit8); // presses "ОК"
+}
+
+void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt, Way way) {
     TForm2& intake = *program->Form2;
     TForm5& printPrompt = *program->Form5;
     answerModals([&](QDialog& shown) {
-        if (&shown == &intake) {
+        if (&shown == &intake && way == Way::EnterFromBoxToBox) {
+            QCOMPARE(phone.fault, 0);
+            QCOMPARE(phone.charger, intake.CheckBox3->isChecked());
+            typeAlongTheEnterChain(intake, phone);
+        } else if (&shown == &intake) {
             typeText(intake.Edit1, phone.client);
             QTest::keyClicks(intake.Edit2, phone.phone);
             if (phone.maker != 0)
@@ -339,7 +379,7 @@ void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>
             prompt(printPrompt);
         }
     });
-    if (byShortcut)
+    if (way == Way::CtrlNThenMouse)
         QTest::keyClick(&main(), Qt::Key_N, Qt::ControlModifier); // "Новая квитанция"
     else
         QTest::mouseClick(main().BitBtn2, Qt::LeftButton); // "Новый"
@@ -403,7 +443,9 @@ void ShopDayTest::takeInThePhonesOfTheDay() {
             [](TForm5& prompt) {
                 QTest::mouseClick(prompt.BitBtn2, Qt::LeftButton); // "Нет"
             },
-            n == 4);
+            n == 4   ? Way::CtrlNThenMouse
+            : n == 3 ? Way::EnterFromBoxToBox
+                     : Way::Mouse);
         QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5"}));
         QStringList row = expectedRow(n);
         row[ColReceiptPrinted] = QStringLiteral("-");
