@@ -35,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -977,7 +979,11 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
         base += registerRecord(row, settings);
     const QByteArray colour = QByteArray::fromHex("008000000000ff00ffff00000b0000ff00010203");
     const QByteArray footer = windows1251(QStringLiteral("Строка один\r\n\r\nСтрока три\r\n"));
-    const QByteArray terms = windows1251(QStringLiteral("Условия\r\n"));
+    const QString longTerm = QStringLiteral(
+        "Гарантия не распространяется на телефоны со следами вскрытия, попадания влаги, "
+        "механическими повреждениями, а также на аккумуляторы и зарядные устройства.");
+    const QByteArray terms =
+        windows1251(QStringLiteral("Условия\r\n") + longTerm + QStringLiteral("\r\n"));
     other.write(QStringLiteral("BASE.DAT"), base);
     other.write(QStringLiteral("Font.Dat"), filesBefore.value(QStringLiteral("font.dat")));
     other.write(QStringLiteral("COLOR.DAT"), colour);
@@ -995,7 +1001,7 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
     QCOMPARE(main().Currency, QStringLiteral("грн"));
     QCOMPARE(main().colours.rowFill, quint8(0));
     QCOMPARE(program->Form7->Memo1->toPlainText(), QStringLiteral("Строка один\n\nСтрока три"));
-    QCOMPARE(program->Form9->Memo1->toPlainText(), QStringLiteral("Условия"));
+    QCOMPARE(program->Form9->Memo1->toPlainText(), QStringLiteral("Условия\n") + longTerm);
     QCOMPARE(program->Form7->Edit4->text(), settings.title);
 
     bool coloursOff = false;
@@ -1020,6 +1026,51 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
     for (int r = 0; r < 2; ++r)
         QCOMPARE(recordFields(saved.mid(r * RecordSize, RecordSize)),
                  recordFields(base.mid(r * RecordSize, RecordSize)));
+
+    // A card printed straight after the start, the terms dialog never opened: its long terms
+    // paragraph prints in the lines the memo shows once it is opened.
+    ui->calls.clear();
+    ui->nextPdf = other.file(QStringLiteral("card-30.pdf"));
+    TForm3& issue = *program->Form3;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            clickMark(issue.CheckBox1);
+            QTest::keyClicks(issue.Edit9, QStringLiteral("1"));
+            pickItem(issue.ComboBox1, 2); // "лет"
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else if (&shown == program->Form8) {
+            QTest::mouseClick(program->Form8->BitBtn1, Qt::LeftButton);
+        }
+    });
+    main().grid().selectGridRow(2);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8", "printer"}));
+    QStringList shownTerms;
+    answerModals([&](QDialog& shown) {
+        if (&shown != program->Form9)
+            return;
+        // The lines as the memo itself lays them out on the screen.
+        QPlainTextEdit& memo = *program->Form9->Memo1;
+        memo.grab();
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                shownTerms << block.text().mid(line.textStart(), line.textLength()).simplified();
+            }
+        QTest::mouseClick(program->Form9->BitBtn2, Qt::LeftButton); // "Отмена"
+    });
+    main().N12->trigger();
+    QVERIFY2(shownTerms.size() >= 3, qPrintable(shownTerms.join(QLatin1Char('|'))));
+    const PdfText card = pdfText(ui->nextPdf);
+    QCOMPARE(card.lines,
+             QStringList({"Гарантийный талон", settings.firm,
+                          "Дата выдачи: 23.12.2026г. гарантийный срок работы телефона: 1 год",
+                          "Ф.И.О.: Борисов", "Модель телефона: Fly DS120", "IMEI: 357",
+                          "Заявленная неисправность: сеть", "Подпись мастера_____________", Rule,
+                          "Гарантийные обязательства"}) +
+                 shownTerms + QStringList{Rule});
+    keepPages(ui->nextPdf, QStringLiteral("card-30"));
+
     main().N11->trigger();
     program.reset();
     ui->calls.clear();
