@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "platform/text_file.h"
+#include "register/font_file.h"
 #include "register/main_window.h"
 
 #include <QLabel>
@@ -135,6 +136,9 @@ void TForm7::openFromMainWindow() {
     Edit1->setText(m_main.FirmInfo);
     Edit2->setText(m_main.MasterName);
     Edit3->setText(m_main.MasterContacts);
+    // A text longer than its box shows from its start, not scrolled to its end.
+    for (QLineEdit* box : {Edit1, Edit2, Edit3})
+        box->setCursorPosition(0);
     ui().showModal(*this);
 }
 
@@ -159,9 +163,6 @@ void TForm7::Button1Click() {
     if (!chosen)
         return;
     FontDialog1 = *chosen;
-    Memo1->setFont(chosen->font);
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Text, chosen->color);
-    Memo1->setPalette(palette);
+    setControlFont(*Memo1, chosen->font, chosen->color);
     m_main.Savef();
 }

@@ -9,6 +9,7 @@
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
 
@@ -17,24 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-// The PDF's text, one entry per line, runs of blanks made one; empty lines left out.
-QStringList pdfLines(const QString& pdf) {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n'))
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-} // namespace
 
 class WarrantyCardIssueTest : public QObject {
     Q_OBJECT
@@ -43,9 +28,7 @@ private slots:
 };
 
 void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
-    QProcess probe;
-    probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit)
+    if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WorkDir dir;
     RecordingUi ui;
@@ -92,7 +75,7 @@ void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
     QCOMPARE(main.cell(ColWarranty, 1), QStringLiteral("3 месяца"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     const QString rule(130, '-');
-    QCOMPARE(pdfLines(pdf),
+    QCOMPARE(pdfText(pdf).lines,
              QStringList({"Гарантийный талон", "ООО Связь",
                           "Дата выдачи: 22.12.2026г. гарантийный срок работы телефона: 3 месяца",
                           "Ф.И.О.: Иванов Иван", "Модель телефона: Nokia 3310",

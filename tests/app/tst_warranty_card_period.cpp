@@ -4,7 +4,7 @@
 #include "printing/card_prompt.h"
 #include "register/main_window.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_line_stream.h"
+#include "tests/support/forwarding_line_stream.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
 
@@ -13,21 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-class ForwardingStream : public LineStream {
-public:
-    explicit ForwardingStream(RecordingLineStream& to) : m_to(to) {}
-    void UseFont(const PrintFont& font) override { m_to.UseFont(font); }
-    void BeginJob() override { m_to.BeginJob(); }
-    void WriteText(const QString& text) override { m_to.WriteText(text); }
-    void EndLine() override { m_to.EndLine(); }
-    void EndJob() override { m_to.EndJob(); }
-
-private:
-    RecordingLineStream& m_to;
-};
-} // namespace
 
 class WarrantyCardPeriodTest : public QObject {
     Q_OBJECT
@@ -90,7 +75,7 @@ void WarrantyCardPeriodTest::periodWithItsPluralWord() {
     main.CurrentRow = 1;
     RecordingLineStream printed;
     program.Form8->setStreamFactory(
-        [&printed] { return std::make_unique<ForwardingStream>(printed); });
+        [&printed] { return std::make_unique<ForwardingLineStream>(printed); });
     const CardStyles styles = program.Form8->cardStyles();
     printed.nameFont("style4", styles.style(4));
     printed.nameFont("style5", styles.style(5));

@@ -45,6 +45,7 @@ struct Fixture {
     QList<Offer> offers;
 
     Fixture() {
+        ui.calls.clear(); // start-up's own messages belong to the main window's tests
         main.TodayText = Today;
         dialog.setCardPromptAction([this](const CardInputs& in) {
             offers << Offer{in.count->text(), in.unit->currentText(), in.worksDone->text(),
@@ -103,6 +104,7 @@ private slots:
     void issueDateIsStampedOnce();
     void clearingTheIssueEmptiesDateAndWarranty();
     void cancelAndCloseWriteNothing();
+    void enterInABoxDoesNothing();
     void boxesStopAtWhatTheRegisterKeeps();
     void noWindowIsLeftOpen();
 };
@@ -512,6 +514,30 @@ void EditIssueDialogTest::cancelAndCloseWriteNothing() {
     });
     QCOMPARE(f.row(1), before);
     QVERIFY(f.offers.isEmpty());
+}
+
+void EditIssueDialogTest::enterInABoxDoesNothing() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    const QStringList before = f.row(1);
+    bool stillOpen = false;
+    f.open(1, [&] {
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        for (QWidget* box :
+             {static_cast<QWidget*>(f.dialog.Edit9), static_cast<QWidget*>(f.dialog.Edit1),
+              static_cast<QWidget*>(f.dialog.CheckBox1)}) {
+            box->setFocus();
+            typeText(box, QStringLiteral("1"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        stillOpen = f.dialog.isVisible();
+        f.dialog.BitBtn1->setFocus();
+        QTest::keyClick(f.dialog.BitBtn1, Qt::Key_Return);
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(f.main.cell(ColClient, 1), before[ColClient] + "1");
+    QVERIFY(!f.dialog.isVisible());
 }
 
 void EditIssueDialogTest::boxesStopAtWhatTheRegisterKeeps() {

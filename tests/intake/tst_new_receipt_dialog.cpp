@@ -27,6 +27,7 @@ struct Fixture {
     QStringList prompts; // the print prompt's showings, by the dialog's visibility then
 
     Fixture() {
+        ui.calls.clear(); // start-up's own messages belong to the main window's tests
         main.TodayText = QStringLiteral("22.12.2026");
         dialog.setPrintPromptAction([this](QDialog& shownOver) {
             prompts << (shownOver.isVisible() ? "over the open dialog" : "after it closed");
@@ -71,6 +72,7 @@ private slots:
     void enterChain_data();
     void enterChain();
     void enterInThePriceBoxAcceptsTheReceipt();
+    void enterElsewhereAnswersOnlyOnAFocusedButton();
     void manufacturerBoxFollowsItsText();
     void faultBoxFollowsItsSelectedItem();
     void preparationResetsOnlyWhatItShould();
@@ -290,6 +292,30 @@ void NewReceiptDialogTest::enterInThePriceBoxAcceptsTheReceipt() {
     QCOMPARE(f.main.cell(ColEstimate, 1), QString());
     QCOMPARE(f.ui.messages(), QStringList());
     QCOMPARE(f.prompts, QStringList{"over the open dialog"});
+}
+
+void NewReceiptDialogTest::enterElsewhereAnswersOnlyOnAFocusedButton() {
+    Fixture f;
+    f.open([&] {
+        f.fillValid();
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        // No default button: Enter on a check box neither accepts nor cancels.
+        f.dialog.CheckBox3->setFocus();
+        QTest::keyClick(f.dialog.CheckBox3, Qt::Key_Return);
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.main.RecordCount, 0);
+        f.dialog.BitBtn2->setFocus();
+        QTest::keyClick(f.dialog.BitBtn2, Qt::Key_Return);
+        QVERIFY(!f.dialog.isVisible());
+    });
+    QCOMPARE(f.main.RecordCount, 0);
+    f.open([&] {
+        f.fillValid();
+        f.dialog.BitBtn1->setFocus();
+        QTest::keyClick(f.dialog.BitBtn1, Qt::Key_Enter);
+    });
+    QCOMPARE(f.main.RecordCount, 1);
 }
 
 void NewReceiptDialogTest::manufacturerBoxFollowsItsText() {

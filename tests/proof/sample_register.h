@@ -20,8 +20,9 @@ inline void fill(TForm1& form, int receipts) {
         for (int c = 0; c < ColumnCount; ++c)
             form.setCell(c, row, cells[c]);
     }
-    for (int c = 0; c < ColumnCount; ++c)
-        form.setCell(c, receipts + 1, QString());
+    for (int row = receipts + 1; !form.cell(ColReceiptNo, row).isEmpty(); ++row)
+        for (int c = 0; c < ColumnCount; ++c)
+            form.setCell(c, row, QString());
     const RegisterSettings s = settings(receipts);
     form.RecordCount = receipts;
     form.NextReceiptNo = s.nextReceiptNo;
@@ -31,6 +32,16 @@ inline void fill(TForm1& form, int receipts) {
     form.ReceiptTitle = s.receiptTitle;
     form.Currency = s.currency;
     form.rc();
+}
+
+// From the sample register of receipts - 1 rows to that of `receipts`, as a new receipt
+// changes it: one row more and the counters.
+inline void grow(TForm1& form, int receipts) {
+    const auto cells = receipt(receipts);
+    for (int c = 0; c < ColumnCount; ++c)
+        form.setCell(c, receipts, cells[c]);
+    form.RecordCount = receipts;
+    form.NextReceiptNo = settings(receipts).nextReceiptNo;
 }
 
 inline QByteArray registerBytes(int receipts) {

@@ -4,11 +4,13 @@
 // without a message and hold exactly one of the images that were being saved.
 #include "tests/proof/sample_register.h"
 #include "tests/support/recording_ui.h"
-#include "tests/support/work_dir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,25 +19,30 @@ namespace {
 
 constexpr int Kills = 200;
 
-// In the child: saves registers of first, first + 1, ... receipts, telling the parent each
-// size once its save has returned. Never returns.
+// In the child: saves registers of first, first + 1, ... receipts, telling the parent the
+// size before each save (+n) and once the save has returned (-n). Never returns.
 [[noreturn]] void saveGrowingRegisters(TForm1& form, int first, int reportFd) {
+    const auto tell = [reportFd](qint32 value) {
+        if (::write(reportFd, &value, sizeof value) != sizeof value)
+            ::_exit(1);
+    };
+    sample::fill(form, first - 1);
+    tell(0);
     for (int receipts = first; receipts < first + 1000; ++receipts) {
-        sample::fill(form, receipts);
+        sample::grow(form, receipts);
+        tell(receipts);
         form.Save();
-        const qint32 done = receipts;
-        if (::write(reportFd, &done, sizeof done) != sizeof done)
-            break;
+        tell(-receipts);
     }
     ::_exit(0);
 }
 
-QList<qint32> sizesReported(int fd) {
-    QList<qint32> sizes;
-    qint32 size = 0;
-    while (::read(fd, &size, sizeof size) == sizeof size)
-        sizes << size;
-    return sizes;
+QList<qint32> reports(int fd) {
+    QList<qint32> values;
+    qint32 value = 0;
+    while (::read(fd, &value, sizeof value) == sizeof value)
+        values << value;
+    return values;
 }
 
 } // namespace
@@ -46,8 +53,35 @@ private slots:
     void killedSavesLeaveALoadableRegister();
 };
 
+// A kill is a crash of the process, not of the machine: what reached the page cache survives
+// it, so a memory file system (when there is one) shows the same outcomes as a disk, without
+// the disk's sync time in each of the many saves.
+class KillDir {
+public:
+    KillDir()
+        : m_dir(QDir(QStringLiteral("/dev/shm")).exists()
+                    ? QStringLiteral("/dev/shm/zavlin-crash-XXXXXX")
+                    : QDir::tempPath() + QStringLiteral("/zavlin-crash-XXXXXX")),
+          m_previous(QDir::currentPath()) {
+        QDir::setCurrent(m_dir.path());
+    }
+    ~KillDir() { QDir::setCurrent(m_previous); }
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QByteArray read(const QString& name) const {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
 void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
-    WorkDir dir;
+    KillDir dir;
+    QVERIFY(dir.isValid());
     RecordingUi recording;
     TForm1 saver;
     sample::fill(saver, 1);
@@ -60,11 +94,24 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
                               : std::random_device{}();
     qInfo("random seed %u", seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    // Kills spread over a few saves' time, measured here, so that they land inside saves on
+    // a fast build and under the sanitizers alike.
+    sample::fill(saver, 30);
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        saver.Save();
+        fastest = qMin(fastest, timer.nsecsElapsed());
+    }
+    sample::fill(saver, 1);
+    saver.Save();
+    const int saveMicroseconds = int(fastest / 1000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3 * saveMicroseconds);
     std::uniform_int_distribution<int> firstSize(1, 60);
 
     int onDisk = 1;
-    int midSave = 0;      // kills that landed after the child had started saving
+    int insideSave = 0;   // kills that landed between the start and the end of a save
     int leftovers = 0;    // temporary files a kill left beside the register
     for (int kill = 0; kill < Kills; ++kill) {
         const int first = firstSize(random);
@@ -77,12 +124,20 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
             saveGrowingRegisters(saver, first, report[1]);
         }
         ::close(report[1]);
+        qint32 started = -1;
+        QVERIFY(::read(report[0], &started, sizeof started) == sizeof started && started == 0);
         ::usleep(useconds_t(delayMicroseconds(random)));
         QVERIFY(::kill(child, SIGKILL) == 0);
         int status = 0;
         QVERIFY(::waitpid(child, &status, 0) == child);
-        const QList<qint32> saved = sizesReported(report[0]);
+        const QList<qint32> told = reports(report[0]);
         ::close(report[0]);
+        QList<qint32> saved;
+        for (qint32 value : told)
+            if (value < 0)
+                saved << -value;
+        if (!told.isEmpty() && told.last() > 0)
+            ++insideSave;
         if (!WIFSIGNALED(status))
             QFAIL("the child ended before it was killed");
 
@@ -97,17 +152,16 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
         QVERIFY2(n == onDisk || (n >= first && n <= last), qPrintable(at + QStringLiteral(": %1 receipts").arg(n)));
         QVERIFY2(sample::holds(loaded, n), qPrintable(at + QStringLiteral(": not the image of %1").arg(n)));
         QVERIFY2(saved.isEmpty() || n >= saved.last(), qPrintable(at + ": a finished save was lost"));
-        if (n != onDisk || !saved.isEmpty())
-            ++midSave;
         onDisk = n;
 
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
             if (name != QLatin1String("base.dat") && QFile::remove(dir.file(name)))
                 ++leftovers;
     }
-    qInfo("%d of %d kills came after the child had saved; %d temporary files left by kills",
-          midSave, Kills, leftovers);
-    QVERIFY2(midSave > Kills / 2, "most kills came before any save: the test proves little");
+    qInfo("%d of %d kills landed inside a save (one takes about %d us); "
+          "%d temporary files left by kills",
+          insideSave, Kills, saveMicroseconds, leftovers);
+    QVERIFY2(insideSave > Kills / 2, "most kills missed the saves: the test proves little");
 }
 
 QTEST_MAIN(TestCrashConsistency)

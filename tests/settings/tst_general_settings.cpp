@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,9 @@ private slots:
     void swatchOpensTheColourDialog();
     void okAppliesEverything();
     void okKeepsSystemColoursAsTheyWere();
+    void okStoresTheCurrencyOnlyWithReceipts_data();
+    void okStoresTheCurrencyOnlyWithReceipts();
+    void colourFileFailureKeepsTheDialogOpen();
     void cancelAppliesNothing();
     void currencyBoxTakesAtMost50Characters();
 };
@@ -194,6 +198,53 @@ void GeneralSettingsTest::okAppliesEverything() {
     QCOMPARE(f.main.colours.noRepair, 0x090807u);
     QCOMPARE(f.main.colours.issued, 0x0C0B0Au);
     QVERIFY(f.ui.errors().isEmpty());
+    // The colour file, in its own order: ready, no repair, in repair, issued, fill.
+    QCOMPARE(f.dir.read(QStringLiteral("color.dat")), QByteArray::fromHex("04050600"
+                                                                          "07080900"
+                                                                          "01020300"
+                                                                          "0a0b0c00"
+                                                                          "00"
+                                                                          "000000"));
+}
+
+void GeneralSettingsTest::okStoresTheCurrencyOnlyWithReceipts_data() {
+    QTest::addColumn<bool>("withReceipt");
+    QTest::newRow("one receipt") << true;
+    QTest::newRow("no receipt") << false;
+}
+
+void GeneralSettingsTest::okStoresTheCurrencyOnlyWithReceipts() {
+    QFETCH(bool, withReceipt);
+    Fixture f;
+    f.main.Currency = QStringLiteral("грн.");
+    if (withReceipt) {
+        f.main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
+        f.main.RecordCount = 1;
+        f.main.rc();
+    }
+    f.open([](TForm10& d) {
+        d.Edit1->setText(QStringLiteral("руб."));
+        d.BitBtn1->click();
+    });
+    QCOMPARE(f.main.Currency, withReceipt ? QStringLiteral("руб.") : QStringLiteral("грн."));
+    QCOMPARE(f.currencyLabel.text(), QStringLiteral("руб."));
+    QCOMPARE(f.dir.read(QStringLiteral("base.dat")).size(), withReceipt ? 1128 : 0);
+}
+
+void GeneralSettingsTest::colourFileFailureKeepsTheDialogOpen() {
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("color.dat"))); // cannot be replaced
+    bool stillOpen = false;
+    f.open([&](TForm10& d) {
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        d.BitBtn1->click();
+        stillOpen = d.isVisible() && d.result() != QDialog::Accepted;
+        d.BitBtn2->click();
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(f.ui.errors().size(), 1);
+    QVERIFY(f.ui.errors().first().endsWith(QLatin1Char('.')));
+    QCOMPARE(f.main.colours.rowFill, quint8(0)); // applied before the file was written
 }
 
 void GeneralSettingsTest::okKeepsSystemColoursAsTheyWere() {
