@@ -5,6 +5,7 @@
 // save must write exactly the new content. Then a real full disk, on a small tmpfs.
 #include "platform/program_error.h"
 #include "platform/text_file.h"
+#include "settings/warranty_terms.h"
 #include "register/colour_file.h"
 #include "register/font_file.h"
 #include "tests/proof/sample_register.h"
@@ -15,10 +16,12 @@
 #include "register/receipt_grid.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <sys/mount.h>
 
 using syscall_faults::Kind;
@@ -70,16 +73,20 @@ Writer writerNamed(const QString& name) {
                 },
                 [](TForm1& f) { guarded([&] { f.Savef(); }); }, QByteArray()};
     }
-    // The text files have no window of the register behind them: their writer is called
-    // directly, and its result is what the settings dialogs show.
+    // The warranty terms text, written by its dialog's "Ok" as the program does it.
+    auto terms = std::make_shared<std::unique_ptr<TForm9>>();
+    const auto dialog = [terms](TForm1& f) -> TForm9& {
+        if (!*terms)
+            *terms = std::make_unique<TForm9>(f);
+        return **terms;
+    };
     return {QStringLiteral("garant.dat"),
-            [](TForm1&) { QVERIFY(writeTextLines(QStringLiteral("garant.dat"), {QStringLiteral("old")})); },
-            [](TForm1&) {},
-            [](TForm1&) {
-                const WriteResult r = writeTextLines(QStringLiteral("garant.dat"), termsLines());
-                if (!r)
-                    ui().error(r.error);
+            [dialog](TForm1& f) {
+                dialog(f).Memo1->setPlainText(QStringLiteral("old"));
+                guarded([&] { dialog(f).BitBtn1Click(); });
             },
+            [dialog](TForm1& f) { dialog(f).Memo1->setPlainText(termsLines().join('\n')); },
+            [dialog](TForm1& f) { guarded([&] { dialog(f).BitBtn1Click(); }); },
             textFileBytes(termsLines())};
 }
 
@@ -99,7 +106,7 @@ void TestWriteFaults::everyFault_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("error");
-    for (const char* writer : {"register", "colour", "font", "text"}) {
+    for (const char* writer : {"register", "colour", "font", "warranty terms"}) {
         QTest::addRow("%s: Nth operation fails, disk full", writer)
             << writer << int(Kind::FailOperation) << ENOSPC;
         QTest::addRow("%s: Nth operation fails, I/O error", writer)
