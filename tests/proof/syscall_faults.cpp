@@ -74,7 +74,8 @@ QByteArrayView lastComponent(const char* path) {
 }
 
 bool refuseOpen(const char* path, int flags) {
-    if (!unreadable.isEmpty() && path && lastComponent(path) == unreadable && !opensForWriting(flags)) {
+    if (!unreadable.isEmpty() && path && lastComponent(path) == unreadable &&
+        !opensForWriting(flags)) {
         errno = EACCES;
         return true;
     }
@@ -100,11 +101,21 @@ void arm(const Plan& p) {
     renamedUnsynced = false;
     armed = true;
 }
-void disarm() { armed = false; }
-int operationsSeen() { return operations; }
-bool faultHit() { return hit; }
-bool unsyncedDataPutInPlace() { return renamedUnsynced; }
-void failReadsOf(const QByteArray& fileName) { unreadable = fileName; }
+void disarm() {
+    armed = false;
+}
+int operationsSeen() {
+    return operations;
+}
+bool faultHit() {
+    return hit;
+}
+bool unsyncedDataPutInPlace() {
+    return renamedUnsynced;
+}
+void failReadsOf(const QByteArray& fileName) {
+    unreadable = fileName;
+}
 } // namespace syscall_faults
 
 extern "C" {
@@ -181,7 +192,8 @@ int rename(const char* from, const char* to) {
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
     if (underDirectory(to) && failThisOperation())
         return -1;
-    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    static const auto real =
+        next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return putInPlace(underDirectory(to), real(fromDir, from, toDir, to, flags));
 }
 

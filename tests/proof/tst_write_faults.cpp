@@ -5,15 +5,15 @@
 // save must write exactly the new content. Then a real full disk, on a small tmpfs.
 #include "platform/program_error.h"
 #include "platform/text_file.h"
-#include "settings/warranty_terms.h"
 #include "register/colour_file.h"
 #include "register/font_file.h"
+#include "register/receipt_grid.h"
+#include "settings/warranty_terms.h"
 #include "tests/proof/sample_register.h"
 #include "tests/proof/syscall_faults.h"
 #include "tests/support/fail_device.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
-#include "register/receipt_grid.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -45,13 +45,17 @@ QStringList names(const QString& directory) {
 }
 
 QStringList termsLines() {
-    return {QStringLiteral("Гарантия не распространяется на телефоны со следами влаги."),
-            QString(), QStringLiteral("Срок ремонта до 14 дней.")};
+    return {QStringLiteral("Гарантия не распространяется на телефоны со следами влаги."), QString(),
+            QStringLiteral("Срок ремонта до 14 дней.")};
 }
 
 Writer writerNamed(const QString& name) {
     if (name == QLatin1String("register"))
-        return {QStringLiteral("base.dat"), [](TForm1& f) { sample::fill(f, 3); f.Save(); },
+        return {QStringLiteral("base.dat"),
+                [](TForm1& f) {
+                    sample::fill(f, 3);
+                    f.Save();
+                },
                 [](TForm1& f) { sample::fill(f, 4); }, [](TForm1& f) { f.Save(); },
                 sample::registerBytes(4)};
     if (name == QLatin1String("colour")) {
@@ -111,8 +115,10 @@ void TestWriteFaults::everyFault_data() {
             << writer << int(Kind::FailOperation) << ENOSPC;
         QTest::addRow("%s: Nth operation fails, I/O error", writer)
             << writer << int(Kind::FailOperation) << EIO;
-        QTest::addRow("%s: device full after N bytes", writer) << writer << int(Kind::FailAfter) << ENOSPC;
-        QTest::addRow("%s: write cut short at N bytes", writer) << writer << int(Kind::ShortWrite) << ENOSPC;
+        QTest::addRow("%s: device full after N bytes", writer)
+            << writer << int(Kind::FailAfter) << ENOSPC;
+        QTest::addRow("%s: write cut short at N bytes", writer)
+            << writer << int(Kind::ShortWrite) << ENOSPC;
     }
 }
 
@@ -141,8 +147,8 @@ void TestWriteFaults::everyFault() {
         const bool unsynced = syscall_faults::unsyncedDataPutInPlace();
         syscall_faults::disarm();
         const QString at = QStringLiteral("fault at %1").arg(n);
-        const QStringList told = writer == QLatin1String("register") ? recording.messages()
-                                                                      : recording.errors();
+        const QStringList told =
+            writer == QLatin1String("register") ? recording.messages() : recording.errors();
         QVERIFY2(told.size() == recording.calls.size() && told.size() <= 1,
                  qPrintable(at + QStringLiteral(": told ") + recording.calls.join('|')));
         QCOMPARE(names(dir.path()), filesBefore);
@@ -152,21 +158,25 @@ void TestWriteFaults::everyFault() {
             const QByteArray now = dir.read(w.file);
             if (!w.expected.isEmpty())
                 QCOMPARE(now, w.expected);
-            QVERIFY2(now != previous, qPrintable(at + QStringLiteral(": saved, yet nothing changed")));
+            QVERIFY2(now != previous,
+                     qPrintable(at + QStringLiteral(": saved, yet nothing changed")));
             QVERIFY2(!unsynced, qPrintable(at + QStringLiteral(": put in place unsynced")));
         } else {
             ++failures;
-            QVERIFY2(dir.read(w.file) == previous, qPrintable(at + QStringLiteral(": the file changed")));
+            QVERIFY2(dir.read(w.file) == previous,
+                     qPrintable(at + QStringLiteral(": the file changed")));
             if (writer == QLatin1String("register"))
                 QCOMPARE(told.first(), SaveFailed);
             else
-                QVERIFY2(!told.first().trimmed().isEmpty(), qPrintable(at + ": an empty error text"));
+                QVERIFY2(!told.first().trimmed().isEmpty(),
+                         qPrintable(at + ": an empty error text"));
             QVERIFY2(hit, qPrintable(at + QStringLiteral(": a save failed with no fault")));
         }
         if (!hit) {
             QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(": failed with no fault")));
             QVERIFY(failures > 0);
-            qInfo("%d failing saves, then a save of %d operations went through", failures, operations);
+            qInfo("%d failing saves, then a save of %d operations went through", failures,
+                  operations);
             break;
         }
         // Undo a save the fault did not stop, so that each try starts from the old file.
@@ -180,8 +190,10 @@ void TestWriteFaults::codecWritersReportEveryShortfall_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("fault");
     for (const char* writer : {"register", "font", "colour", "text"}) {
-        QTest::addRow("%s: fails after N bytes", writer) << writer << int(FailDevice::Fault::FailAfter);
-        QTest::addRow("%s: short write at N bytes", writer) << writer << int(FailDevice::Fault::ShortWrite);
+        QTest::addRow("%s: fails after N bytes", writer)
+            << writer << int(FailDevice::Fault::FailAfter);
+        QTest::addRow("%s: short write at N bytes", writer)
+            << writer << int(FailDevice::Fault::ShortWrite);
     }
 }
 
@@ -215,7 +227,9 @@ void TestWriteFaults::codecWritersReportEveryShortfall() {
         FailDevice device(FailDevice::Fault(fault), n);
         device.open(QIODevice::WriteOnly);
         QVERIFY2(!write(device), qPrintable(QStringLiteral("a device full after %1 of %2 bytes "
-                                                           "was reported as written").arg(n).arg(size)));
+                                                           "was reported as written")
+                                                .arg(n)
+                                                .arg(size)));
     }
     FailDevice exact(FailDevice::Fault(fault), size);
     exact.open(QIODevice::WriteOnly);
@@ -253,7 +267,8 @@ void TestWriteFaults::fullDiskOnTmpfs() {
     SmallTmpfs disk(outer.file(QStringLiteral("disk")));
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); the test needs root or "
-                                        "CAP_SYS_ADMIN, as in CI").arg(disk.error())));
+                                        "CAP_SYS_ADMIN, as in CI")
+                             .arg(disk.error())));
     const QString path = outer.file(QStringLiteral("disk"));
     QDir::setCurrent(path);
     RecordingUi recording;
