@@ -138,11 +138,13 @@ void TestWriteFaults::everyFault() {
     const QByteArray root = QDir(dir.path()).canonicalPath().toLocal8Bit();
 
     int failures = 0;
+    QStringList reported; // the operations whose failure the user was told of
     for (long long n = 0;; ++n) {
         recording.calls.clear();
         syscall_faults::arm({root, Kind(kind), n, error});
         w.save(form);
         const bool hit = syscall_faults::faultHit();
+        const QString operation = QString::fromLatin1(syscall_faults::failedOperationName());
         const int operations = syscall_faults::operationsSeen();
         const bool unsynced = syscall_faults::unsyncedDataPutInPlace();
         syscall_faults::disarm();
@@ -163,6 +165,8 @@ void TestWriteFaults::everyFault() {
             QVERIFY2(!unsynced, qPrintable(at + QStringLiteral(": put in place unsynced")));
         } else {
             ++failures;
+            if (!reported.contains(operation))
+                reported << operation;
             QVERIFY2(dir.read(w.file) == previous,
                      qPrintable(at + QStringLiteral(": the file changed")));
             if (writer == QLatin1String("register"))
@@ -175,8 +179,10 @@ void TestWriteFaults::everyFault() {
         if (!hit) {
             QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(": failed with no fault")));
             QVERIFY(failures > 0);
-            qInfo("%d failing saves, then a save of %d operations went through", failures,
-                  operations);
+            qInfo("%d failing saves (%s), then a save of %d operations went through", failures,
+                  qPrintable(reported.join(QStringLiteral(", "))), operations);
+            if (Kind(kind) == Kind::FailOperation)
+                QCOMPARE(reported, (QStringList{"open", "write", "sync", "link", "rename"}));
             break;
         }
         // Undo a save the fault did not stop, so that each try starts from the old file.
