@@ -50,11 +50,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZAVLIN_WEB_SITE}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A desktop register for mobile-phone repair shops: numbered intake receipts,
 repair states, warranty cards and period reports, with a Russian interface.
 The menu entry keeps the register in the folder Zavlin of the user's home.")
-# The libraries come from the program itself; what it loads at run time is named here:
-# the window system plugins (xcb, wayland) and the fonts that stand in for the Windows
-# fonts the printouts are laid out in.
+# The libraries come from the program itself (the X11 window system plugin comes with
+# libqt6gui6); named here is what it needs beside them: the fonts that stand in for the
+# Windows fonts the printouts are laid out in, and on a Wayland desktop Qt's own plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
 
 # The install test runs the same cmake and cpack that configured this build.

@@ -35,6 +35,14 @@ TForm3::TForm3(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     FormCreate();
 }
 
+void TForm3::setCardPrompt(TForm8* prompt) {
+    setCardPromptAction([prompt](const CardInputs& inputs) { prompt->showForIssue(inputs); });
+}
+
+void TForm3::setCardPromptAction(std::function<void(const CardInputs&)> action) {
+    m_showCardPrompt = std::move(action);
+}
+
 void TForm3::createControls() {
     createReceiptBoxes();
     createCompletionBoxes();
@@ -203,8 +211,8 @@ void TForm3::BitBtn1Click() {
     m_main.setCell(ColReady, row,
                    readinessMark(RadioButton1->isChecked(), RadioButton2->isChecked()));
     m_main.Save();
-    if (warrantyGiven(issued, ComboBox1->itemIndex()) && m_cardPrompt)
-        m_cardPrompt->showForIssue(CardInputs{Edit9, ComboBox1, Edit10});
+    if (warrantyGiven(issued, ComboBox1->itemIndex()) && m_showCardPrompt)
+        m_showCardPrompt(CardInputs{Edit9, ComboBox1, Edit10});
     accept();
 }
 

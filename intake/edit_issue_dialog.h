@@ -1,6 +1,7 @@
 #pragma once
 // The edit and issue dialog: completes a receipt and issues the phone.
 #include <QDialog>
+#include <functional>
 
 class EditableList;
 class QButtonGroup;
@@ -10,12 +11,16 @@ class QPushButton;
 class QRadioButton;
 class TForm1;
 class TForm8;
+struct CardInputs;
 
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(TForm1& main, QWidget* parent = nullptr);
-    void setCardPrompt(TForm8* prompt) { m_cardPrompt = prompt; }
+    void setCardPrompt(TForm8* prompt);
+    // What "OK" offers for a phone issued with a warranty: the card prompt, or a test's
+    // stand-in.
+    void setCardPromptAction(std::function<void(const CardInputs&)> action);
 
     // The main window's double click and "Выдать" (TForm1.StringGrid1DblClick).
     void loadAndShow();
@@ -57,6 +62,6 @@ private:
     void writeBack(int row);
 
     TForm1& m_main;
-    TForm8* m_cardPrompt = nullptr;
+    std::function<void(const CardInputs&)> m_showCardPrompt;
     QButtonGroup* m_readiness = nullptr;
 };

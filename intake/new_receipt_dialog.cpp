@@ -46,6 +46,14 @@ TForm2::TForm2(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     FormCreate();
 }
 
+void TForm2::setPrintPrompt(TForm5* prompt) {
+    setPrintPromptAction([prompt](QDialog& dialog) { prompt->showForNewReceipt(dialog); });
+}
+
+void TForm2::setPrintPromptAction(std::function<void(QDialog&)> action) {
+    m_showPrintPrompt = std::move(action);
+}
+
 void TForm2::createControls() {
     Label10 = new QLabel(this);
     Label10->setObjectName(QStringLiteral("Label10"));
@@ -301,8 +309,8 @@ void TForm2::appendReceipt(const NewReceiptEntries& e) {
     ++m_main.NextReceiptNo;
     m_main.Save();
     m_main.rc();
-    if (m_printPrompt)
-        m_printPrompt->showForNewReceipt(*this);
+    if (m_showPrintPrompt)
+        m_showPrintPrompt(*this);
     // The prompt ends this dialog when it shows; should it not, the receipt is in all the
     // same and the dialog must not stay open for a second "ОК" on the same entries.
     if (isVisible())

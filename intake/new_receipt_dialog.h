@@ -3,6 +3,7 @@
 #include "intake/new_receipt_entries.h"
 
 #include <QDialog>
+#include <functional>
 
 class EditableList;
 class QCheckBox;
@@ -16,7 +17,9 @@ class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(TForm1& main, QWidget* parent = nullptr);
-    void setPrintPrompt(TForm5* prompt) { m_printPrompt = prompt; }
+    void setPrintPrompt(TForm5* prompt);
+    // What follows an accepted receipt; the print prompt, or a test's stand-in.
+    void setPrintPromptAction(std::function<void(QDialog&)> action);
 
     // The main window's "Новый" (TForm1.BitBtn2Click): prepares the dialog and shows it.
     void prepareAndShow();
@@ -74,6 +77,6 @@ private:
     void appendReceipt(const intake::NewReceiptEntries& e);
 
     TForm1& m_main;
-    TForm5* m_printPrompt = nullptr;
+    std::function<void(QDialog&)> m_showPrintPrompt;
     QList<EnterStep> m_enterChain;
 };

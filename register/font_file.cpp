@@ -149,8 +149,8 @@ void applyFontEntry(QWidget& control, const FontEntry& entry, quint32 colour) {
 }
 
 FontEntry fontEntryOf(const QWidget& control) {
-    FontEntry entry = entryFromFont(control.font(), propertyOr<quint8>(control, CharsetProperty,
-                                                                       CyrillicCharset));
+    FontEntry entry = entryFromFont(control.font(),
+                                    propertyOr<quint8>(control, CharsetProperty, CyrillicCharset));
     // A variable pitch read from the file is written back as read; fixed follows the font.
     const quint8 pitch = propertyOr<quint8>(control, PitchProperty, 0);
     if (!control.font().fixedPitch() && pitch != FixedPitch)

@@ -2,6 +2,7 @@
 
 #include "platform/pictures.h"
 #include "platform/program_error.h"
+#include "register/font_file.h"
 #include "register/receipt_grid.h"
 #include "register/search.h"
 #include "register/status_painter.h"
@@ -123,9 +124,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 TForm1::~TForm1() = default;
 
 QFont TForm1::designedTableFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
+    return ReceiptGrid::designedFont();
 }
 
 void TForm1::createControls() {
@@ -166,7 +165,6 @@ void TForm1::createControls() {
     place(Label2, "Label2", 840, 56);
     StringGrid1 = new ReceiptGrid(m_table, central);
     place(StringGrid1, "StringGrid1", 8, 96, 1001, 473);
-    StringGrid1->setFont(designedTableFont());
     m_painter = new StatusPainter(*this, StringGrid1);
     StringGrid1->setItemDelegate(m_painter);
     BitBtn2 = bigButton(central, "BitBtn2", QStringLiteral("Новый"), Picture::NewReceipt, 112);
@@ -328,8 +326,7 @@ void TForm1::BitBtn1Click() {
 void TForm1::Button3Click() {
     if (const std::optional<FontChoice> chosen = ui().chooseFont(FontDialog1, this)) {
         FontDialog1 = *chosen;
-        StringGrid1->setFont(chosen->font);
-        StringGrid1->setFontColour(chosen->color);
+        setControlFont(*StringGrid1, chosen->font, chosen->color);
     }
     // The font file is written whether a font was confirmed or not.
     Savef();

@@ -41,8 +41,8 @@ void keepUnreadRegister(const QString& registerPath) {
 
 void TForm1::Save() {
     const QString currency = attached.currencyField ? attached.currencyField->text() : Currency;
-    const RegisterSettings settings{FirmInfo, MasterName, MasterContacts, ReceiptTitle, currency,
-                                    NextReceiptNo};
+    const RegisterSettings settings{FirmInfo,     MasterName, MasterContacts,
+                                    ReceiptTitle, currency,   NextReceiptNo};
     int row = 1;
     const auto nextRow = [&](ReceiptRecord& record) {
         if (cell(ColReceiptNo, row).isEmpty())

@@ -90,4 +90,6 @@ void TForm1::Timer2Timer() {
     appendLines(attached.footerMemo, readTextLines(QStringLiteral("kvit.dat")));
 }
 
-void TForm1::rc() { m_table.setShownRowCount(RecordCount == 0 ? 2 : RecordCount + 1); }
+void TForm1::rc() {
+    m_table.setShownRowCount(RecordCount == 0 ? 2 : RecordCount + 1);
+}

@@ -29,5 +29,5 @@ inline constexpr int ColumnCount = 17;
 // Header texts written into row 0 at start-up.
 QString columnHeaderText(int column);
 // Designed column widths in pixels.
-inline constexpr std::array<int, ColumnCount> ColumnWidths = {
-    44, 137, 91, 95, 60, 66, 99, 71, 53, 81, 26, 69, 34, 31, 25, 64, 224};
+inline constexpr std::array<int, ColumnCount> ColumnWidths = {44, 137, 91, 95, 60, 66, 99, 71, 53,
+                                                              81, 26,  69, 34, 31, 25, 64, 224};

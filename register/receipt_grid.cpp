@@ -36,7 +36,14 @@ ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
     }
 }
 
+QFont ReceiptGrid::designedFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
 void ReceiptGrid::applyDesign() {
+    setFont(designedFont());
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,18 +67,15 @@ void ReceiptGrid::applyDesign() {
     setPalette(cells);
 }
 
-void ReceiptGrid::setFontColour(const QColor& colour) {
-    QPalette coloured = palette();
-    coloured.setColor(QPalette::Text, colour);
-    setPalette(coloured);
-    QPalette header = horizontalHeader()->palette();
-    header.setColor(QPalette::ButtonText, colour);
-    header.setColor(QPalette::WindowText, colour);
-    horizontalHeader()->setPalette(header);
-}
-
-QColor ReceiptGrid::fontColour() const {
-    return palette().color(QPalette::Text);
+void ReceiptGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The table font's colour is the grid's text colour; the header draws its labels in the
+    // button text colour, so it is handed on there too.
+    if (event->type() == QEvent::PaletteChange) {
+        QPalette header = horizontalHeader()->palette();
+        header.setColor(QPalette::ButtonText, palette().color(QPalette::Text));
+        horizontalHeader()->setPalette(header);
+    }
 }
 
 void ReceiptGrid::keepSelectionOnShownRows() {

@@ -20,9 +20,8 @@ public:
     // The grid row holding the current cell (1 when there is none).
     int currentGridRow() const;
 
-    // The table font's colour: the text of the header and of rows without a known state.
-    void setFontColour(const QColor& colour);
-    QColor fontColour() const;
+    // The table's font as designed: "MS Sans Serif", 11 pixels high.
+    static QFont designedFont();
 
 signals:
     // The grid's click notification: the selection moved.
@@ -30,6 +29,7 @@ signals:
     void doubleClickNotification();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -3,8 +3,7 @@
 ReceiptTable::ReceiptTable(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString ReceiptTable::cell(int column, int row) const {
-    if (column < 0 || column >= ColumnCount || row < 0 ||
-        static_cast<size_t>(row) >= m_rows.size())
+    if (column < 0 || column >= ColumnCount || row < 0 || static_cast<size_t>(row) >= m_rows.size())
         return {};
     return m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }

@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "platform/text_file.h"
+#include "register/font_file.h"
 #include "register/main_window.h"
 
 #include <QLabel>
@@ -92,10 +93,7 @@ void TForm9::BitBtn2Click() {
 void TForm9::Button1Click() {
     if (const std::optional<FontChoice> chosen = ui().chooseFont(m_fontDialogFont, this)) {
         m_fontDialogFont = *chosen;
-        Memo1->setFont(chosen->font);
-        QPalette palette = Memo1->palette();
-        palette.setColor(QPalette::Text, chosen->color);
-        Memo1->setPalette(palette);
+        setControlFont(*Memo1, chosen->font, chosen->color);
     }
     // The font file is written whether or not a font was confirmed.
     m_main.Savef();

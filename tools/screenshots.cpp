@@ -1,5 +1,6 @@
 // Opens each of the program's ten windows in turn on a sample register and saves a picture
-// of each, then prints the selected receipt from the main menu into a PDF file:
+// of each and a sheet of the program's pictures, then prints the selected receipt from the
+// main menu into a PDF file:
 //   zavlin_screenshots OUTPUT_FOLDER
 // Run it in an empty scratch folder (scripts/screenshots.sh does): it writes the sample
 // register there, as the master would have made it, and starts the program on it.
@@ -13,6 +14,7 @@
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
 #include "platform/clock.h"
+#include "platform/pictures.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
 #include "printing/card_prompt.h"
@@ -32,6 +34,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QTimer>
 #include <cstdio>
@@ -199,6 +202,31 @@ CardInputs cardInputs(QWidget& editDialog) {
     return {count, unit, editDialog.findChild<QLineEdit*>(QStringLiteral("Edit10"))};
 }
 
+// Every picture the program draws, at 64 pixels above and at the size its window shows it
+// below, on the windows' background.
+bool savePictureSheet(const QString& fileName) {
+    const QList<Picture> all = {Picture::AppIcon,    Picture::Search, Picture::NewReceipt,
+                                Picture::Delete,     Picture::Issue,  Picture::Ok,
+                                Picture::Cancel,     Picture::Yes,    Picture::No,
+                                Picture::PrintPrompt};
+    constexpr int Cell = 124;
+    QImage sheet(Cell * int(all.size()), 2 * Cell, QImage::Format_ARGB32);
+    sheet.fill(QApplication::palette().window().color());
+    QPainter painter(&sheet);
+    for (int i = 0; i < int(all.size()); ++i) {
+        const QImage large = drawPicture(all[i], QSize(64, 64));
+        painter.drawImage(i * Cell + (Cell - 64) / 2, (Cell - 64) / 2, large);
+        const QImage own = drawPicture(all[i], pictureSize(all[i]));
+        painter.drawImage(i * Cell + (Cell - own.width()) / 2, Cell + (Cell - own.height()) / 2,
+                          own);
+    }
+    painter.end();
+    const bool saved = sheet.save(fileName, "PNG");
+    say(QStringLiteral("%1 %2").arg(
+        saved ? QStringLiteral("saved") : QStringLiteral("FAILED to save"), fileName));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -271,6 +299,8 @@ int main(int argc, char* argv[]) {
             capture.captured.insert(w.window);
         }
     }
+
+    allSaved = savePictureSheet(output.filePath(QStringLiteral("pictures.png"))) && allSaved;
 
     capture.receiptPdf = output.filePath(QStringLiteral("receipt.pdf"));
     QFile::remove(capture.receiptPdf);

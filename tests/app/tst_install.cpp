@@ -187,15 +187,20 @@ void InstallTest::packageHoldsWhatInstallPuts() {
 
 void InstallTest::packageNamesWhatTheProgramNeeds() {
     Run fields =
-        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_package, QStringLiteral("Package"),
-                                         QStringLiteral("Version"), QStringLiteral("Depends")});
+        run(QStringLiteral("dpkg-deb"),
+            {QStringLiteral("-f"), m_package, QStringLiteral("Package"), QStringLiteral("Version"),
+             QStringLiteral("Depends"), QStringLiteral("Recommends")});
     QCOMPARE(fields.exitCode, 0);
     QVERIFY2(fields.output.contains(QLatin1String("Package: zavlin\n")), qPrintable(fields.output));
     QVERIFY(fields.output.contains(QLatin1String("Version: 1.13")));
-    const QString depends = fields.output.section(QLatin1String("Depends:"), 1);
+    const QString depends =
+        fields.output.section(QLatin1String("Depends:"), 1).section(QLatin1Char('\n'), 0, 0);
     for (const char* needed : {"libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libqt6core6",
-                               "libc6", "qt6-qpa-plugins", "fonts-liberation"})
+                               "libc6", "fonts-liberation"})
         QVERIFY2(depends.contains(QLatin1String(needed)), needed);
+    // libqt6gui6 brings the X11 plugin; a Wayland desktop wants Qt's own.
+    QVERIFY2(fields.output.contains(QLatin1String("Recommends: qt6-wayland")),
+             qPrintable(fields.output));
 }
 
 void InstallTest::programFindsItsInstalledTranslations() {

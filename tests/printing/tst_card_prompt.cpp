@@ -6,7 +6,7 @@
 #include "printing/print_dialog.h"
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
-#include "tests/support/recording_line_stream.h"
+#include "tests/support/forwarding_line_stream.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
 
@@ -19,20 +19,6 @@
 #include <QtTest>
 
 namespace {
-// Hands the prompt's calls on to a record that outlives the printout.
-class ForwardingStream : public LineStream {
-public:
-    explicit ForwardingStream(RecordingLineStream& to) : m_to(to) {}
-    void UseFont(const PrintFont& font) override { m_to.UseFont(font); }
-    void BeginJob() override { m_to.BeginJob(); }
-    void WriteText(const QString& text) override { m_to.WriteText(text); }
-    void EndLine() override { m_to.EndLine(); }
-    void EndJob() override { m_to.EndJob(); }
-
-private:
-    RecordingLineStream& m_to;
-};
-
 QString sp(int n) {
     return QString(n, ' ');
 }
@@ -75,11 +61,14 @@ struct Shop {
         });
         prompt.setStreamFactory([this] {
             ++streamsMade;
-            return std::make_unique<ForwardingStream>(printed);
+            return std::make_unique<ForwardingLineStream>(printed);
         });
         const CardStyles styles = prompt.cardStyles();
         for (int n = 2; n <= 8; ++n)
             printed.nameFont(QStringLiteral("style%1").arg(n), styles.style(n));
+        // What the main window said at its start (an empty directory has no register) is
+        // not the prompt's.
+        ui.calls.clear();
     }
 
     // Opens the prompt as the edit and issue dialog does and runs `inside` while it shows.

@@ -5,6 +5,7 @@
 #include "printing/print_dialog.h"
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
 
@@ -13,34 +14,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-// The text of a PDF file, one entry per line, runs of blanks made one and the ends trimmed.
-QStringList pdfLines(const QString& pdf, int* pages) {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    *pages = int(text.count(QLatin1Char('\f')));
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QString simple = line.simplified();
-        if (!simple.isEmpty())
-            lines << simple;
-    }
-    return lines;
-}
-
-bool havePdfToText() {
-    QProcess probe;
-    probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
-    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit;
-}
-} // namespace
 
 class WarrantyCardPdfTest : public QObject {
     Q_OBJECT
@@ -98,10 +73,9 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     QVERIFY(QFile::exists(pdf));
     if (qEnvironmentVariableIsSet("ZAVLIN_KEEP_CARD_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("ZAVLIN_KEEP_CARD_PDF"));
-    int pages = 0;
-    const QStringList lines = pdfLines(pdf, &pages);
-    QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
-    QCOMPARE(pages, 1);
+    const PdfText text = pdfText(pdf);
+    QVERIFY2(!text.lines.isEmpty(), "pdftotext read nothing");
+    QCOMPARE(text.pages, 1);
 
     const QString rule(130, QLatin1Char('-'));
     const QStringList expected = {
@@ -120,7 +94,7 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
         "Гарантия не действует при следах вскрытия и влаги.",
         rule,
     };
-    QCOMPARE(lines, expected);
+    QCOMPARE(text.lines, expected);
 }
 
 QTEST_MAIN(WarrantyCardPdfTest)

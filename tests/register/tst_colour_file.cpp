@@ -12,8 +12,13 @@
 
 namespace {
 // Another program's colour file: fill off, reserved bytes set.
-const QByteArray Sample("\x01\x02\x03\x00" "\x04\x05\x06\x00" "\x07\x08\x09\x00"
-                        "\x0F\x00\x00\xFF" "\x00" "\xAA\xBB\xCC", 20);
+const QByteArray Sample("\x01\x02\x03\x00"
+                        "\x04\x05\x06\x00"
+                        "\x07\x08\x09\x00"
+                        "\x0F\x00\x00\xFF"
+                        "\x00"
+                        "\xAA\xBB\xCC",
+                        20);
 } // namespace
 
 class ColourFileTest : public QObject {
@@ -102,8 +107,8 @@ void ColourFileTest::savecolFailureIsRaisedForTheErrorDisplay() {
     RecordingUi ui;
     TForm1 form;
     form.colours.rowFill = 1;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.file("color.dat"), QFile::ReadOwner | QFile::ReadOther);
     QString raised;
     {

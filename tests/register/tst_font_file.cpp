@@ -86,7 +86,8 @@ void FontFileTest::recordLayout() {
         const int at = e * 44;
         const int faceLength = static_cast<unsigned char>(file[at + 11]);
         QCOMPARE(written.mid(at, 12 + faceLength), file.mid(at, 12 + faceLength));
-        QCOMPARE(written.mid(at + 12 + faceLength, 31 - faceLength), QByteArray(31 - faceLength, '\0'));
+        QCOMPARE(written.mid(at + 12 + faceLength, 31 - faceLength),
+                 QByteArray(31 - faceLength, '\0'));
     }
     QCOMPARE(written.mid(132), file.mid(132));
 }
@@ -98,7 +99,8 @@ void FontFileTest::faceLengthAbove31IsReadAs31() {
     QCOMPARE(decodeFontRecord(file)->entries[0].face, QString(31, QLatin1Char('F')));
     FontRecord record;
     record.entries[0].face = QString(40, QChar(0x0424));
-    QCOMPARE(decodeFontRecord(encodeFontRecord(record))->entries[0].face, QString(31, QChar(0x0424)));
+    QCOMPARE(decodeFontRecord(encodeFontRecord(record))->entries[0].face,
+             QString(31, QChar(0x0424)));
 }
 
 void FontFileTest::shortOrFailingDeviceGivesNothing() {
@@ -254,8 +256,8 @@ void FontFileTest::savefFailureIsRaisedForTheErrorDisplay() {
     dir.write("font.dat", sampleFile());
     RecordingUi ui;
     TForm1 form;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.file("font.dat"), QFile::ReadOwner | QFile::ReadOther);
     bool raised = false;
     {
@@ -282,7 +284,8 @@ void FontFileTest::standInFacesResolve() {
     const bool realSans = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
     const bool realSerif = QFontDatabase::hasFamily(QStringLiteral("Times New Roman"));
     QCOMPARE(sans, realSans ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
-    QCOMPARE(serif, realSerif ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif"));
+    QCOMPARE(serif,
+             realSerif ? QStringLiteral("Times New Roman") : QStringLiteral("Liberation Serif"));
 }
 
 QTEST_MAIN(FontFileTest)

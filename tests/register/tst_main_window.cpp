@@ -26,6 +26,7 @@ private slots:
     void shortcutsActFromEveryControl_data();
     void shortcutsActFromEveryControl();
     void exitClosesTheWindow();
+    void tableFontButton();
 };
 
 void MainWindowTest::cleanup() {
@@ -302,6 +303,33 @@ void MainWindowTest::exitClosesTheWindow() {
     f.form->show();
     f.form->N11->trigger();
     QVERIFY(!f.form->isVisible());
+}
+
+void MainWindowTest::tableFontButton() {
+    MainWindowFixture f;
+    QFont chosen(QStringLiteral("Times New Roman"));
+    chosen.setPixelSize(15);
+    chosen.setBold(true);
+    f.ui.fontAnswers.enqueue(FontChoice{chosen, QColor(0, 0, 128)});
+    f.ui.fontAnswers.enqueue(std::nullopt);
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
+    QCOMPARE(f.form->StringGrid1->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.form->StringGrid1->font().pixelSize(), 15);
+    QVERIFY(f.form->StringGrid1->font().bold());
+    QCOMPARE(f.form->StringGrid1->palette().color(QPalette::Text), QColor(0, 0, 128));
+    const QByteArray confirmed = f.dir.read(QStringLiteral("font.dat"));
+    QCOMPARE(confirmed.size(), 144);
+    f.dir.write(QStringLiteral("font.dat"), QByteArray()); // so the second write shows
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton);    // cancelled: still written
+    QCOMPARE(f.dir.read(QStringLiteral("font.dat")).mid(4, 40), confirmed.mid(4, 40));
+    QCOMPARE(f.form->StringGrid1->font().pixelSize(), 15);
+    // The dialog opened at the designed font, then at the one confirmed in it.
+    QCOMPARE(f.ui.fontInitials.size(), 2);
+    QCOMPARE(f.ui.fontInitials[0].font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(f.ui.fontInitials[0].font.pixelSize(), 11);
+    QCOMPARE(f.ui.fontInitials[1].font, chosen);
+    QCOMPARE(f.ui.fontInitials[1].color, QColor(0, 0, 128));
+    QVERIFY(f.ui.errors().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,3 +1,4 @@
+#include "register/register_file.h"
 #include "tests/register/main_window_fixture.h"
 
 #include <QPushButton>
@@ -56,6 +57,14 @@ void MainWindowDeleteTest::deleteMovesTheRowsBelowUp() {
     // current row keeps its number either way.
     QCOMPARE(f.form->grid().selectionBottom(), selectedAfter);
     QCOMPARE(f.form->CurrentRow, row);
+    // The register file holds the rows left, in their new order.
+    const QByteArray file = f.dir.read(QStringLiteral("base.dat"));
+    QCOMPARE(file.size(), qsizetype(registerfile::RecordSize) * (count - 1));
+    for (int r = 1; r < count; ++r) {
+        const ReceiptRecord record = decodeReceiptRecord(QByteArrayView(file).sliced(
+            (r - 1) * registerfile::RecordSize, registerfile::RecordSize));
+        QCOMPARE(QStringList(record.cells.begin(), record.cells.end()), f.rowTexts(r));
+    }
 }
 
 void MainWindowDeleteTest::deletingTheOnlyReceiptLeavesTheEmptyTable() {
@@ -67,6 +76,8 @@ void MainWindowDeleteTest::deletingTheOnlyReceiptLeavesTheEmptyTable() {
     QCOMPARE(f.form->table().shownRowCount(), 2);
     QCOMPARE(f.rowTexts(1), QStringList(ColumnCount, QString()));
     QCOMPARE(f.form->grid().selectionBottom(), 1);
+    QVERIFY(f.dir.exists(QStringLiteral("base.dat")));
+    QCOMPARE(f.dir.read(QStringLiteral("base.dat")).size(), 0);
     // Nothing left to delete.
     f.ui.calls.clear();
     QTest::mouseClick(f.form->BitBtn1, Qt::LeftButton);

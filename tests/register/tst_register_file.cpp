@@ -50,18 +50,36 @@ QByteArray handMadeRecord(const QList<QByteArray>& texts, qint32 next, char junk
 // column 16, currency.
 QList<QByteArray> receiptTexts(const QByteArray& number, const QByteArray& firm = "Firm",
                                const QByteArray& currency = "\xF0\xF3\xE1") {
-    return {number, "\xC8\xE2\xE0\xED\xEE\xE2", "-",      "Nokia 3310", "35123", "",
-            "\xED\xE5 \xE2\xEA\xEB", "01.02.2009", "500", "", "-", "\xD2\xC0",
-            "", "", "+", firm, "Master", "tel", "6 \xEC\xE5\xF1", "RECEIPT",
-            "works", currency};
+    return {number,
+            "\xC8\xE2\xE0\xED\xEE\xE2",
+            "-",
+            "Nokia 3310",
+            "35123",
+            "",
+            "\xED\xE5 \xE2\xEA\xEB",
+            "01.02.2009",
+            "500",
+            "",
+            "-",
+            "\xD2\xC0",
+            "",
+            "",
+            "+",
+            firm,
+            "Master",
+            "tel",
+            "6 \xEC\xE5\xF1",
+            "RECEIPT",
+            "works",
+            currency};
 }
 
 ReceiptRecord sampleRecord() {
     ReceiptRecord r;
     for (int c = 0; c < ColumnCount; ++c)
         r.cells[c] = QStringLiteral("к%1").arg(c);
-    r.settings = {QStringLiteral("Фирма"), QStringLiteral("Мастер"), QStringLiteral("т. 1"),
-                  QStringLiteral("КВИТАНЦИЯ"), QStringLiteral("руб"), 42};
+    r.settings = {QStringLiteral("Фирма"),     QStringLiteral("Мастер"), QStringLiteral("т. 1"),
+                  QStringLiteral("КВИТАНЦИЯ"), QStringLiteral("руб"),    42};
     return r;
 }
 
@@ -103,6 +121,7 @@ private slots:
     void unreadRegisterIsKeptBeforeAnySave();
     void backupNameIsNeverReused();
     void missingRegisterMakesNoBackup();
+    void registerThatCannotBeReadIsMovedAside();
     void saveIntoReadOnlyDirectoryReportsAndKeepsTheFile();
     void saveOnAFullDiskReportsAndKeepsTheFile();
 };
@@ -111,15 +130,17 @@ void RegisterFileTest::fieldsLieAtTheirOffsets() {
     ReceiptRecord r = sampleRecord();
     const QByteArray bytes = encodeReceiptRecord(r);
     QCOMPARE(bytes.size(), 1128);
-    const int columnAt[22] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                              -1, -2, -3, 15, -4, 16, -5};
+    const int columnAt[22] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                              11, 12, 13, 14, -1, -2, -3, 15, -4, 16, -5};
     const QString settings[5] = {r.settings.firmInfo, r.settings.masterName,
                                  r.settings.masterContacts, r.settings.receiptTitle,
                                  r.settings.currency};
     for (int i = 0; i < 22; ++i) {
         const QString text = columnAt[i] >= 0 ? r.cells[columnAt[i]] : settings[-columnAt[i] - 1];
-        const QByteArray stored = bytes.mid(Offsets[i] + 1, static_cast<unsigned char>(bytes[Offsets[i]]));
-        QVERIFY2(stored == cp1251::encode(text), qPrintable(QStringLiteral("field at %1").arg(Offsets[i])));
+        const QByteArray stored =
+            bytes.mid(Offsets[i] + 1, static_cast<unsigned char>(bytes[Offsets[i]]));
+        QVERIFY2(stored == cp1251::encode(text),
+                 qPrintable(QStringLiteral("field at %1").arg(Offsets[i])));
     }
     QCOMPARE(bytes.mid(1122, 2), QByteArray(2, '\0'));
     QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 1124), 42);
@@ -196,7 +217,8 @@ void RegisterFileTest::writingFailsOnAShortWrite() {
 
 void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
     WorkDir dir;
-    const QByteArray file = handMadeRecord(receiptTexts("1"), 3) + handMadeRecord(receiptTexts("2"), 3);
+    const QByteArray file =
+        handMadeRecord(receiptTexts("1"), 3) + handMadeRecord(receiptTexts("2"), 3);
     dir.write("BASE.DAT", file);
     RecordingUi ui;
     TForm1 form;
@@ -394,6 +416,31 @@ void RegisterFileTest::missingRegisterMakesNoBackup() {
     QCOMPARE(form.NextReceiptNo, 1);
 }
 
+void RegisterFileTest::registerThatCannotBeReadIsMovedAside() {
+    WorkDir dir;
+    const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
+    dir.write("base.dat", file);
+    QFile::setPermissions(dir.file("base.dat"), {});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    QStringList messages;
+    {
+        Unprivileged nobody;
+        if (!nobody.active())
+            QSKIP("running as root and the effective user cannot be changed");
+        RecordingUi ui;
+        TForm1 form;
+        messages = ui.messages();
+        fillRow(form, 1, QStringLiteral("1"));
+        form.Save(); // the first save after start-up must not destroy the unread register
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(messages, QStringList{OpenFailed});
+    QFile::setPermissions(dir.file("base.dat.bak"), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(dir.read("base.dat.bak"), file);
+    QCOMPARE(dir.read("base.dat").size(), 1128);
+}
+
 void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
     WorkDir dir;
     const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
@@ -402,8 +449,8 @@ void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
     TForm1 form;
     fillRow(form, 2, QStringLiteral("2"));
     QFile::setPermissions(dir.file("base.dat"), QFile::ReadOwner | QFile::ReadOther);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     {
         Unprivileged nobody;
         if (!nobody.active())

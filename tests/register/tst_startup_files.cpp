@@ -62,7 +62,9 @@ void writeFooterTexts(const WorkDir& dir) {
     dir.write("KVIT.DAT", textFileBytes({QStringLiteral("Спасибо!")}));
 }
 
-bool deferredStepRan(const TForm1& form) { return !form.Timer2->isActive(); }
+bool deferredStepRan(const TForm1& form) {
+    return !form.Timer2->isActive();
+}
 } // namespace
 
 class StartupFilesTest : public QObject {

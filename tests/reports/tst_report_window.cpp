@@ -29,6 +29,7 @@ struct Fixture {
     explicit Fixture(const QDateTime& now = at(15, 3, 2012)) : clock(now) {
         main.Timer1Timer();
         main.Currency = QStringLiteral("грн.");
+        ui.calls.clear(); // start-up's word about the missing register file
     }
 
     void addReceipt(const QString& issued, const QString& cost, const QString& charged) {
@@ -86,6 +87,7 @@ private slots:
     void designedControls();
     void openingSelectsMonthAndYear_data();
     void openingSelectsMonthAndYear();
+    void yearListGrowsOverNewYear();
     void runThroughTheWindow();
     void typedMonthMatchesNothing();
     void badMoneyCellLeavesTheLabels();
@@ -182,6 +184,22 @@ void ReportWindowTest::openingSelectsMonthAndYear() {
     QCOMPARE(shownMonth, month);
     QCOMPARE(shownYear, year);
     QCOMPARE(f.form.ComboBox1->currentText(), QStringLiteral("09"));
+    verifyNoWindowLeftOpen();
+}
+
+void ReportWindowTest::yearListGrowsOverNewYear() {
+    Fixture f(at(31, 12, 2026));
+    f.clock.set(at(1, 1, 2027));
+    f.main.Timer1Timer();
+    QString shownYear;
+    f.ui.onModal = [&](QDialog& dialog) {
+        shownYear = f.form.ComboBox3->currentText();
+        dialog.reject();
+        return dialog.result();
+    };
+    f.form.openFromMainWindow();
+    QCOMPARE(shownYear, QStringLiteral("2027"));
+    QCOMPARE(itemsOf(f.form.ComboBox3).mid(17), (QStringList{"2025", "2026", "2027"}));
     verifyNoWindowLeftOpen();
 }
 
@@ -346,6 +364,7 @@ void ReportWindowTest::f1OpensTheReport() {
     FakeClock clock(at(22, 12, 2026));
     Program program;
     program.Form1->Timer1Timer();
+    ui.calls.clear(); // start-up's word about the missing register file
     QString year;
     ui.onModal = [&](QDialog& dialog) {
         year = program.Form4->ComboBox3->currentText();

@@ -1,6 +1,7 @@
 // The warranty terms dialog: what "Ok" writes to garant.dat, what "Отмена" keeps, the font
 // button, and the window as the master sees it.
 #include "platform/codepage1251.h"
+#include "register/font_file.h"
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
 #include "tests/support/recording_ui.h"
@@ -51,6 +52,7 @@ private slots:
     void cancelWritesNothingAndKeepsTheText();
     void aParagraphWiderThanTheMemoIsWrittenAsItsLines();
     void fontButton();
+    void aFailedFontFileWriteIsShownAndTheFontKept();
     void layout();
     void cleanup() { QVERIFY(noWindowLeftOpen()); }
 };
@@ -77,6 +79,7 @@ void WarrantyTermsTest::okWritesEveryDisplayedLine() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     const int result = openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(typed);
         form.BitBtn1->click();
@@ -94,6 +97,7 @@ void WarrantyTermsTest::okReplacesTheFileWhateverItsLetterCase() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(QStringLiteral("новый текст"));
         form.BitBtn1->click();
@@ -109,6 +113,7 @@ void WarrantyTermsTest::aFailedWriteIsShownAndTheDialogStaysOpen() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     bool openAfterOk = false;
     openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(QStringLiteral("Гарантия."));
@@ -131,6 +136,7 @@ void WarrantyTermsTest::cancelWritesNothingAndKeepsTheText() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     form.Memo1->setPlainText(QStringLiteral("старый текст"));
     const int result = openAndDo(form, ui, [&] {
         form.Memo1->setPlainText(QStringLiteral("набрано и отменено"));
@@ -154,6 +160,7 @@ void WarrantyTermsTest::aParagraphWiderThanTheMemoIsWrittenAsItsLines() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     QString paragraph;
     for (int i = 1; i <= 40; ++i)
         paragraph += QStringLiteral("слово%1 ").arg(i);
@@ -182,13 +189,18 @@ void WarrantyTermsTest::fontButton() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(14);
     arial.setBold(true);
     ui.fontAnswers << FontChoice{arial, QColor(Qt::red)} << std::nullopt;
+    bool writtenAfterConfirm = false, writtenAfterCancel = false;
     openAndDo(form, ui, [&] {
         form.Button1->click(); // confirmed
+        writtenAfterConfirm = dir.exists("font.dat");
+        QFile::remove(dir.file("font.dat"));
         form.Button1->click(); // cancelled
+        writtenAfterCancel = dir.exists("font.dat");
         form.BitBtn2->click();
     });
     QCOMPARE(ui.calls, QStringList({"modal: Form9", "font", "font"}));
@@ -201,6 +213,38 @@ void WarrantyTermsTest::fontButton() {
     // The memo took the confirmed font and colour, and a cancelled dialog left them alone.
     QCOMPARE(form.Memo1->font(), arial);
     QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+    // The font file is written either way, the terms font in its second entry.
+    QVERIFY(writtenAfterConfirm);
+    QVERIFY(writtenAfterCancel);
+    const std::optional<FontRecord> record = decodeFontRecord(dir.read("font.dat"));
+    QVERIFY(record);
+    const FontEntry& terms = record->entries[TermsFontSlot];
+    QCOMPARE(terms.face, QStringLiteral("Arial"));
+    QCOMPARE(terms.height, -19);      // 14 pt at 96 pixels per inch
+    QCOMPARE(terms.style, quint8(1)); // bold
+    QCOMPARE(terms.charset, quint8(204));
+    QCOMPARE(record->colors[TermsFontSlot], quint32(0x0000FF)); // red in the low byte
+}
+
+void WarrantyTermsTest::aFailedFontFileWriteIsShownAndTheFontKept() {
+    WorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("font.dat"));
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    ui.calls.clear();
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(14);
+    ui.fontAnswers << FontChoice{arial, QColor(Qt::blue)};
+    openAndDo(form, ui, [&] {
+        form.Button1->click();
+        form.BitBtn2->click();
+    });
+    QCOMPARE(ui.calls.size(), 3);
+    QCOMPARE(ui.calls.mid(0, 2), QStringList({"modal: Form9", "font"}));
+    QVERIFY2(ui.calls[2].startsWith("error: ") && ui.calls[2].endsWith('.'),
+             qPrintable(ui.calls[2]));
+    QCOMPARE(form.Memo1->font(), arial);
 }
 
 void WarrantyTermsTest::layout() {
@@ -208,6 +252,7 @@ void WarrantyTermsTest::layout() {
     RecordingUi ui;
     TForm1 main;
     TForm9 form(main);
+    ui.calls.clear(); // the main window's own start is not the dialog's
     QCOMPARE(form.objectName(), QStringLiteral("Form9"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Настройка гарантийного талона"));
     QCOMPARE(main.attached.termsMemo, form.Memo1);

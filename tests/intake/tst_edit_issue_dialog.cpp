@@ -1,0 +1,562 @@
+#include "intake/edit_issue_dialog.h"
+#include "intake/editable_list.h"
+#include "printing/card_prompt.h"
+#include "register/main_window.h"
+#include "register/receipt_grid.h"
+#include "tests/intake/typing.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+const QString Today = QStringLiteral("22.12.2026");
+
+// One receipt as the new receipt dialog leaves it, in every column but the issue ones.
+QStringList receipt(const QString& no) {
+    return {no,        "Петров П.П.",
+            "8-900-1", "Nokia 3310",
+            "35-12",   "BL-5C",
+            "вода",    "01.12.2026",
+            "500",     "",
+            "-",       "ТА;АКБ",
+            "",        "",
+            "+",       "",
+            ""};
+}
+
+struct Fixture {
+    WorkDir dir;
+    RecordingUi ui;
+    FakeClock clock;
+    TForm1 main;
+    TForm3 dialog{main, &main};
+    struct Offer {
+        QString count, unit, works;
+        QStringList rowThen;
+        bool dialogOpen;
+    };
+    QList<Offer> offers;
+
+    Fixture() {
+        ui.calls.clear(); // start-up's own messages belong to the main window's tests
+        main.TodayText = Today;
+        dialog.setCardPromptAction([this](const CardInputs& in) {
+            offers << Offer{in.count->text(), in.unit->currentText(), in.worksDone->text(),
+                            row(main.CurrentRow), dialog.isVisible()};
+        });
+    }
+    void addRow(QStringList cells) {
+        const int r = ++main.RecordCount;
+        for (int c = 0; c < ColumnCount; ++c)
+            main.setCell(c, r, cells.value(c));
+        main.rc();
+    }
+    QStringList row(int r) const {
+        QStringList cells;
+        for (int c = 0; c < ColumnCount; ++c)
+            cells << main.cell(c, r);
+        return cells;
+    }
+    // Selects the row and opens the dialog as a double click does, running the steps while
+    // it is on screen.
+    void open(int r, const std::function<void()>& steps) {
+        if (r != main.grid().currentGridRow())
+            main.grid().selectGridRow(r);
+        ui.onModal = [steps](QDialog&) {
+            steps();
+            return 0;
+        };
+        dialog.loadAndShow();
+    }
+    void ok() { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); }
+};
+
+QString nameOf(const QWidget* w) {
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+} // namespace
+
+class EditIssueDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAsDesigned();
+    void tabOrderAsDesigned();
+    void emptyRowGivesTheMessageAndNoDialog();
+    void loadsTheBottomRowOfTheSelection();
+    void readinessFollowsTheMark_data();
+    void readinessFollowsTheMark();
+    void smallCancelClearsTheReadiness();
+    void warrantyCountTakesOnlyDigits();
+    void warrantyBoxesCarryOverForReceiptsNotIssued();
+    void issuedReceiptOpensWithItsOwnWarranty_data();
+    void issuedReceiptOpensWithItsOwnWarranty();
+    void okWritesTheRowBackAndOffersTheCard();
+    void issuing_data();
+    void issuing();
+    void invalidCountLeavesEverythingUnwritten();
+    void issueDateIsStampedOnce();
+    void clearingTheIssueEmptiesDateAndWarranty();
+    void cancelAndCloseWriteNothing();
+    void enterInABoxDoesNothing();
+    void boxesStopAtWhatTheRegisterKeeps();
+    void noWindowIsLeftOpen();
+};
+
+void EditIssueDialogTest::controlsAsDesigned() {
+    Fixture f;
+    TForm3& d = f.dialog;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Редактирование"));
+    QCOMPARE(d.size(), QSize(610, 283));
+    QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(d.font().pointSize(), 8);
+    QMap<QWidget*, QString> buddies;
+    for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->buddy())
+            buddies[l->buddy()] = l->text();
+    const QList<QPair<QWidget*, QString>> labelled = {{d.Edit1, "ФИО"},
+                                                      {d.Edit2, "№ тел"},
+                                                      {d.Edit3, "Модель тел"},
+                                                      {d.Edit4, "Неисправность"},
+                                                      {d.Edit5, "Ориентиров. цена"},
+                                                      {d.Edit6, "Комплектоность"},
+                                                      {d.RadioButton1, "Готовность"},
+                                                      {d.Edit7, "Себестоимость ремонта"},
+                                                      {d.Edit8, "С клиента взято"},
+                                                      {d.Edit9, "Гарантия:"},
+                                                      {d.Edit10, "Выполненные работы по ремонту"}};
+    for (const auto& [box, text] : labelled)
+        QCOMPARE(buddies.value(box), text);
+    QCOMPARE(d.RadioButton1->text(), QStringLiteral("Телефон готов"));
+    QCOMPARE(d.RadioButton2->text(), QStringLiteral("Без ремонта"));
+    QCOMPARE(d.Button1->text(), QStringLiteral("Отмена"));
+    QVERIFY(d.Button1->x() > d.RadioButton1->geometry().right());
+    QCOMPARE(d.CheckBox1->text(), QStringLiteral("Телефон выдан"));
+    QCOMPARE(d.BitBtn1->text(), QStringLiteral("OK"));
+    QCOMPARE(d.BitBtn2->text(), QStringLiteral("Отмена"));
+    for (QPushButton* b : {d.BitBtn1, d.BitBtn2}) {
+        QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(b->font().pixelSize(), 19);
+        QVERIFY(b->font().bold() && b->font().italic());
+    }
+    QVERIFY(d.ComboBox1->x() > d.Edit9->geometry().right());
+    QCOMPARE(d.ComboBox1->count(), 4);
+    QStringList units;
+    for (int i = 0; i < d.ComboBox1->count(); ++i)
+        units << d.ComboBox1->itemText(i);
+    QCOMPARE(units, QStringList({"дней", "месяцев", "лет", "<без гарантии>"}));
+    QCOMPARE(d.ComboBox1->itemIndex(), 3);
+    QCOMPARE(d.ComboBox1->currentText(), QStringLiteral("<без гарантии>"));
+    QVERIFY(d.Edit9->text().isEmpty());
+    QVERIFY(!d.RadioButton1->isChecked() && !d.RadioButton2->isChecked());
+}
+
+void EditIssueDialogTest::tabOrderAsDesigned() {
+    Fixture f;
+    TForm3& d = f.dialog;
+    d.show();
+    QStringList walked;
+    QWidget* w = d.Edit1;
+    for (int i = 0; i < 17; ++i) {
+        walked << nameOf(w);
+        do
+            w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || w->focusProxy());
+    }
+    QCOMPARE(walked, QStringList({"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit4", "Edit7",
+                                  "Edit8", "CheckBox1", "BitBtn1", "BitBtn2", "Button1", "Edit9",
+                                  "RadioButton1", "RadioButton2", "ComboBox1", "Edit10"}));
+    d.hide();
+}
+
+void EditIssueDialogTest::emptyRowGivesTheMessageAndNoDialog() {
+    Fixture f;
+    f.main.rc();
+    f.main.CurrentRow = 7;
+    f.dialog.loadAndShow();
+    QCOMPARE(f.ui.calls, QStringList{"message: Данное поле-пустое!"});
+    QCOMPARE(f.main.CurrentRow, 1);
+}
+
+void EditIssueDialogTest::loadsTheBottomRowOfTheSelection() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    QStringList second = receipt("2");
+    second[ColClient] = "Сидоров";
+    second[ColCost] = "300";
+    second[ColCharged] = "900";
+    second[ColWorksDone] = "замена шлейфа";
+    second[ColKit] = "ТА";
+    f.addRow(second);
+    f.addRow(receipt("3"));
+    ReceiptGrid& grid = f.main.grid();
+    grid.selectionModel()->select(
+        QItemSelection(f.main.table().index(0, 0), f.main.table().index(1, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QStringList shown;
+    f.ui.onModal = [&](QDialog&) {
+        TForm3& d = f.dialog;
+        for (QLineEdit* e :
+             {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8, d.Edit10})
+            shown << e->text();
+        return 0;
+    };
+    f.dialog.loadAndShow();
+    QCOMPARE(f.main.CurrentRow, 2);
+    QCOMPARE(shown, QStringList({"Сидоров", "8-900-1", "Nokia 3310", "вода", "500", "ТА", "300",
+                                 "900", "замена шлейфа"}));
+    QCOMPARE(f.ui.calls, QStringList{"modal: Form3"});
+}
+
+void EditIssueDialogTest::readinessFollowsTheMark_data() {
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("wasReady");
+    QTest::addColumn<bool>("wasNoRepair");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("noRepair");
+    QTest::newRow("- clears") << "-" << true << false << false << false;
+    QTest::newRow("OK sets ready") << "OK" << false << true << true << false;
+    QTest::newRow("X sets no repair") << "X" << true << false << false << true;
+    QTest::newRow("empty keeps ready") << "" << true << false << true << false;
+    QTest::newRow("empty keeps no repair") << "" << false << true << false << true;
+    QTest::newRow("other keeps clear") << "ok" << false << false << false << false;
+}
+
+void EditIssueDialogTest::readinessFollowsTheMark() {
+    QFETCH(QString, mark);
+    QFETCH(bool, wasReady);
+    QFETCH(bool, wasNoRepair);
+    QFETCH(bool, ready);
+    QFETCH(bool, noRepair);
+    Fixture f;
+    QStringList cells = receipt("1");
+    cells[ColReady] = mark;
+    f.addRow(cells);
+    f.dialog.RadioButton1->setChecked(wasReady);
+    f.dialog.RadioButton2->setChecked(wasNoRepair);
+    f.open(1, [&] {
+        QCOMPARE(f.dialog.RadioButton1->isChecked(), ready);
+        QCOMPARE(f.dialog.RadioButton2->isChecked(), noRepair);
+        f.ok();
+    });
+    QCOMPARE(f.main.cell(ColReady, 1), ready ? "OK" : noRepair ? "X" : "-");
+}
+
+void EditIssueDialogTest::smallCancelClearsTheReadiness() {
+    Fixture f;
+    QStringList cells = receipt("1");
+    cells[ColReady] = "OK";
+    f.addRow(cells);
+    f.open(1, [&] {
+        QVERIFY(f.dialog.RadioButton1->isChecked());
+        QTest::mouseClick(f.dialog.Button1, Qt::LeftButton);
+        QVERIFY(!f.dialog.RadioButton1->isChecked() && !f.dialog.RadioButton2->isChecked());
+        QTest::mouseClick(f.dialog.RadioButton2, Qt::LeftButton);
+        QVERIFY(f.dialog.RadioButton2->isChecked() && !f.dialog.RadioButton1->isChecked());
+        QTest::mouseClick(f.dialog.RadioButton1, Qt::LeftButton);
+        QVERIFY(f.dialog.RadioButton1->isChecked() && !f.dialog.RadioButton2->isChecked());
+        QTest::mouseClick(f.dialog.Button1, Qt::LeftButton);
+        f.ok();
+    });
+    QCOMPARE(f.main.cell(ColReady, 1), QStringLiteral("-"));
+}
+
+void EditIssueDialogTest::warrantyCountTakesOnlyDigits() {
+    Fixture f;
+    QLineEdit* count = f.dialog.Edit9;
+    typeText(count, QStringLiteral("1a-.2 б+3"));
+    QCOMPARE(count->text(), QStringLiteral("123"));
+    for (const char* control : {"\x01", "\t", "\r\n"})
+        QTest::sendKeyEvent(QTest::Click, count, Qt::Key_unknown, QString::fromLatin1(control),
+                            Qt::NoModifier);
+    QCOMPARE(count->text(), QStringLiteral("123"));
+    QTest::keyClick(count, Qt::Key_Backspace);
+    QCOMPARE(count->text(), QStringLiteral("12"));
+    pasteInto(count, QStringLiteral(" 4-5x\t6"));
+    QCOMPARE(count->text(), QStringLiteral("12456"));
+    // Other boxes take any text.
+    typeText(f.dialog.Edit7, QStringLiteral("1 500,50 грн"));
+    QCOMPARE(f.dialog.Edit7->text(), QStringLiteral("1 500,50 грн"));
+}
+
+void EditIssueDialogTest::warrantyBoxesCarryOverForReceiptsNotIssued() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    f.addRow(receipt("2"));
+    f.open(1, [&] {
+        typeText(f.dialog.Edit9, QStringLiteral("3"));
+        pickItem(f.dialog.ComboBox1, 1);
+        QTest::mouseClick(f.dialog.BitBtn2, Qt::LeftButton);
+    });
+    f.open(2, [&] {
+        QCOMPARE(f.dialog.Edit9->text(), QStringLiteral("3"));
+        QCOMPARE(f.dialog.ComboBox1->currentText(), QStringLiteral("месяцев"));
+        QCOMPARE(f.dialog.ComboBox1->itemIndex(), 1);
+    });
+}
+
+void EditIssueDialogTest::issuedReceiptOpensWithItsOwnWarranty_data() {
+    QTest::addColumn<QString>("warranty");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("months") << "6 месяцев"
+                            << "6" << 1 << "месяцев";
+    QTest::newRow("one year") << "1 год"
+                              << "1" << 2 << "лет";
+    QTest::newRow("days") << "21 день"
+                          << "21" << 0 << "дней";
+    QTest::newRow("typed unit") << "2 недели"
+                                << "2" << -1 << "недели";
+    QTest::newRow("no warranty") << ""
+                                 << "" << 3 << "<без гарантии>";
+}
+
+void EditIssueDialogTest::issuedReceiptOpensWithItsOwnWarranty() {
+    QFETCH(QString, warranty);
+    QFETCH(QString, count);
+    QFETCH(int, item);
+    QFETCH(QString, unit);
+    Fixture f;
+    QStringList cells = receipt("1");
+    cells[ColIssued] = "30.11.2026";
+    cells[ColWarranty] = warranty;
+    f.addRow(cells);
+    f.dialog.Edit9->setText(QStringLiteral("99"));
+    f.dialog.ComboBox1->selectItem(0);
+    f.open(1, [&] {
+        QVERIFY(f.dialog.CheckBox1->isChecked());
+        QCOMPARE(f.dialog.Edit9->text(), count);
+        QCOMPARE(f.dialog.ComboBox1->itemIndex(), item);
+        QCOMPARE(f.dialog.ComboBox1->currentText(), unit);
+        f.ok();
+    });
+    // Unchanged, the receipt keeps its issue: same date, same period (a typed unit keeps
+    // its count, as it gives no word).
+    QCOMPARE(f.main.cell(ColIssued, 1), QStringLiteral("30.11.2026"));
+    QCOMPARE(f.main.cell(ColWarranty, 1), item == -1 ? count + " " : warranty);
+}
+
+void EditIssueDialogTest::okWritesTheRowBackAndOffersTheCard() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    f.addRow(receipt("2"));
+    TForm3& d = f.dialog;
+    f.open(2, [&] {
+        QVERIFY(!d.CheckBox1->isChecked());
+        const QList<QPair<QLineEdit*, QString>> entries = {
+            {d.Edit1, "Петров Пётр"},  {d.Edit2, "8-911"}, {d.Edit3, "Nokia 3310i"},
+            {d.Edit4, "вода, кнопки"}, {d.Edit5, "700"},   {d.Edit6, "ТА;Зар"},
+            {d.Edit7, "250"},          {d.Edit8, "800"},   {d.Edit10, "чистка платы"}};
+        for (const auto& [box, text] : entries) {
+            box->clear();
+            typeText(box, text);
+        }
+        QTest::mouseClick(d.RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        typeText(d.Edit9, QStringLiteral("12"));
+        pickItem(d.ComboBox1, 1);
+        f.ok();
+        QVERIFY(!d.isVisible());
+    });
+    const QStringList written = {"2",          "Петров Пётр",  "8-911",      "Nokia 3310i", "35-12",
+                                 "BL-5C",      "вода, кнопки", "01.12.2026", "700",         Today,
+                                 "OK",         "ТА;Зар",       "250",        "800",         "+",
+                                 "12 месяцев", "чистка платы"};
+    QCOMPARE(f.row(2), written);
+    QCOMPARE(f.row(1), receipt("1"));
+    QCOMPARE(f.offers.size(), 1);
+    // The card is offered over the still loaded dialog, after the row has been written.
+    QCOMPARE(f.offers[0].count, QStringLiteral("12"));
+    QCOMPARE(f.offers[0].unit, QStringLiteral("месяцев"));
+    QCOMPARE(f.offers[0].works, QStringLiteral("чистка платы"));
+    QCOMPARE(f.offers[0].rowThen, written);
+    QVERIFY(f.offers[0].dialogOpen);
+}
+
+void EditIssueDialogTest::issuing_data() {
+    QTest::addColumn<bool>("issue");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("pick"); // -1: type the unit instead
+    QTest::addColumn<QString>("typedUnit");
+    QTest::addColumn<QString>("warranty");
+    QTest::addColumn<bool>("card");
+    QTest::newRow("12 months") << true << "12" << 1 << ""
+                               << "12 месяцев" << true;
+    QTest::newRow("without warranty") << true << "12" << 3 << ""
+                                      << "" << false;
+    QTest::newRow("empty count") << true << "" << 0 << ""
+                                 << "" << true;
+    QTest::newRow("typed unit") << true << "2" << -1 << "недели"
+                                << "2 " << true;
+    QTest::newRow("typed unit word") << true << "5" << -1 << "лет"
+                                     << "5 лет" << true;
+    QTest::newRow("45 days") << true << "45" << 0 << ""
+                             << "45 дней" << true;
+    QTest::newRow("13 months") << true << "13" << 1 << ""
+                               << "13 месяцев" << true;
+    QTest::newRow("0 years") << true << "0" << 2 << ""
+                             << "0 лет" << true;
+    QTest::newRow("007 days") << true << "007" << 0 << ""
+                              << "007 дней" << true;
+    QTest::newRow("21 years") << true << "21" << 2 << ""
+                              << "21 год" << true;
+    QTest::newRow("not issued") << false << "12" << 1 << ""
+                                << "" << false;
+}
+
+void EditIssueDialogTest::issuing() {
+    QFETCH(bool, issue);
+    QFETCH(QString, count);
+    QFETCH(int, pick);
+    QFETCH(QString, typedUnit);
+    QFETCH(QString, warranty);
+    QFETCH(bool, card);
+    Fixture f;
+    f.addRow(receipt("1"));
+    f.open(1, [&] {
+        f.dialog.CheckBox1->setChecked(issue);
+        typeText(f.dialog.Edit9, count);
+        if (pick >= 0) {
+            pickItem(f.dialog.ComboBox1, pick);
+        } else {
+            f.dialog.ComboBox1->lineEdit()->clear();
+            typeText(f.dialog.ComboBox1, typedUnit);
+        }
+        f.ok();
+    });
+    QCOMPARE(f.main.cell(ColWarranty, 1), warranty);
+    QCOMPARE(f.main.cell(ColIssued, 1), issue ? Today : QString());
+    QCOMPARE(f.offers.size(), card ? 1 : 0);
+    QVERIFY(f.ui.errors().isEmpty());
+}
+
+void EditIssueDialogTest::invalidCountLeavesEverythingUnwritten() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    const QStringList before = f.row(1);
+    bool stillOpen = false;
+    f.open(1, [&] {
+        f.dialog.Edit1->setText(QStringLiteral("другой клиент"));
+        f.dialog.CheckBox1->setChecked(true);
+        typeText(f.dialog.Edit9, QStringLiteral("99999999999"));
+        pickItem(f.dialog.ComboBox1, 0);
+        f.ok();
+        stillOpen = f.dialog.isVisible();
+        QCOMPARE(f.dialog.Edit1->text(), QStringLiteral("другой клиент"));
+        QCOMPARE(f.dialog.Edit9->text(), QStringLiteral("99999999999"));
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(f.ui.errors(), QStringList{"'99999999999' is not a valid integer value."});
+    QCOMPARE(f.row(1), before);
+    QVERIFY(f.offers.isEmpty());
+    QVERIFY(!f.dir.exists(QStringLiteral("base.dat")));
+}
+
+void EditIssueDialogTest::issueDateIsStampedOnce() {
+    Fixture f;
+    QStringList cells = receipt("1");
+    cells[ColIssued] = "30.11.2026";
+    cells[ColReady] = "OK";
+    cells[ColWarranty] = "6 месяцев";
+    f.addRow(cells);
+    f.open(1, [&] {
+        f.dialog.Edit10->setText(QStringLiteral("опечатка исправлена"));
+        f.ok();
+    });
+    QCOMPARE(f.main.cell(ColIssued, 1), QStringLiteral("30.11.2026"));
+    QCOMPARE(f.main.cell(ColWarranty, 1), QStringLiteral("6 месяцев"));
+    QCOMPARE(f.main.cell(ColWorksDone, 1), QStringLiteral("опечатка исправлена"));
+    QCOMPARE(f.offers.size(), 1);
+}
+
+void EditIssueDialogTest::clearingTheIssueEmptiesDateAndWarranty() {
+    Fixture f;
+    QStringList cells = receipt("1");
+    cells[ColIssued] = "30.11.2026";
+    cells[ColWarranty] = "6 месяцев";
+    f.addRow(cells);
+    f.open(1, [&] {
+        QTest::mouseClick(f.dialog.CheckBox1, Qt::LeftButton);
+        f.ok();
+    });
+    QCOMPARE(f.main.cell(ColIssued, 1), QString());
+    QCOMPARE(f.main.cell(ColWarranty, 1), QString());
+    QVERIFY(f.offers.isEmpty());
+    // Ticked again later, it is a new issue with today's date.
+    f.open(1, [&] {
+        f.dialog.CheckBox1->setChecked(true);
+        f.ok();
+    });
+    QCOMPARE(f.main.cell(ColIssued, 1), Today);
+}
+
+void EditIssueDialogTest::cancelAndCloseWriteNothing() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    const QStringList before = f.row(1);
+    f.open(1, [&] {
+        f.dialog.Edit1->setText(QStringLiteral("x"));
+        f.dialog.CheckBox1->setChecked(true);
+        QTest::mouseClick(f.dialog.BitBtn2, Qt::LeftButton);
+        QVERIFY(!f.dialog.isVisible());
+    });
+    f.open(1, [&] {
+        f.dialog.Edit1->setText(QStringLiteral("x"));
+        f.dialog.close();
+        QVERIFY(!f.dialog.isVisible());
+    });
+    QCOMPARE(f.row(1), before);
+    QVERIFY(f.offers.isEmpty());
+}
+
+void EditIssueDialogTest::enterInABoxDoesNothing() {
+    Fixture f;
+    f.addRow(receipt("1"));
+    const QStringList before = f.row(1);
+    bool stillOpen = false;
+    f.open(1, [&] {
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        for (QWidget* box :
+             {static_cast<QWidget*>(f.dialog.Edit9), static_cast<QWidget*>(f.dialog.Edit1),
+              static_cast<QWidget*>(f.dialog.CheckBox1)}) {
+            box->setFocus();
+            typeText(box, QStringLiteral("1"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        stillOpen = f.dialog.isVisible();
+        f.dialog.BitBtn1->setFocus();
+        QTest::keyClick(f.dialog.BitBtn1, Qt::Key_Return);
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(f.main.cell(ColClient, 1), before[ColClient] + "1");
+    QVERIFY(!f.dialog.isVisible());
+}
+
+void EditIssueDialogTest::boxesStopAtWhatTheRegisterKeeps() {
+    Fixture f;
+    TForm3& d = f.dialog;
+    const QString sixty(60, QLatin1Char('5'));
+    for (QLineEdit* e :
+         {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8, d.Edit10}) {
+        typeText(e, sixty);
+        QCOMPARE(e->text().size(), 50);
+    }
+    // The count, a blank and the longest word fit in the 50 characters of ColWarranty.
+    typeText(d.Edit9, sixty);
+    QCOMPARE(d.Edit9->text().size() + 1 + int(QStringLiteral("месяцев").size()), 50);
+}
+
+void EditIssueDialogTest::noWindowIsLeftOpen() {
+    QVERIFY(noWindowLeftOpen());
+}
+
+QTEST_MAIN(EditIssueDialogTest)
+#include "tst_edit_issue_dialog.moc"

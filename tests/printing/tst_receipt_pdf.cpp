@@ -1,0 +1,63 @@
+// The receipt printed end to end through Qt's real printing back end to a PDF file, as the
+// print dialog's "print to file" leaves the printer, and read back with pdftotext.
+#include "tests/printing/receipt_print_check.h"
+
+using namespace receipt_check;
+
+class ReceiptPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void printsTheReceiptToAPdfFile();
+    void aLongFooterGoesOnToASecondPage();
+};
+
+void ReceiptPdfTest::printsTheReceiptToAPdfFile() {
+    if (!toolsPresent())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+    Shop shop;
+    const QString pdf = shop.dir.file(QStringLiteral("receipt.pdf"));
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    shop.printFromMenu();
+    QCOMPARE(shop.ui.calls,
+             (QStringList{"confirm: Вы действительно хотите напечатать квитанцию для данной "
+                          "записи?",
+                          "printer"}));
+    QCOMPARE(shop.main.cell(ColReceiptPrinted, 1), QStringLiteral("+"));
+    QVERIFY(QFileInfo::exists(pdf));
+    QCOMPARE(pdfPages(pdf), 1);
+    const QStringList lines = squeezedLines(pdfText(pdf));
+    QCOMPARE(lines, expectedLines(shop));
+
+    // The same again from the menu: an identical second receipt.
+    const QString first = pdfText(pdf);
+    QFile::remove(pdf);
+    shop.printFromMenu();
+    QCOMPARE(pdfText(pdf), first);
+}
+
+void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
+    if (!toolsPresent())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+    Shop shop;
+    QStringList footer;
+    for (int i = 1; i <= 120; ++i)
+        footer << QStringLiteral("Строка условий %1").arg(i);
+    shop.settings->Memo1->setPlainText(footer.join(QLatin1Char('\n')));
+    const QString pdf = shop.dir.file(QStringLiteral("long.pdf"));
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    shop.printFromMenu();
+    QCOMPARE(pdfPages(pdf), 2);
+    const QStringList lines = squeezedLines(pdfText(pdf));
+    const QStringList expected =
+        expectedLines(shop).mid(0, 13) + footer + QStringList{QString(130, QLatin1Char('-'))};
+    QCOMPARE(lines, expected);
+}
+
+QTEST_MAIN(ReceiptPdfTest)
+#include "tst_receipt_pdf.moc"

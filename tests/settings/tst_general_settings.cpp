@@ -1,0 +1,303 @@
+#include "platform/colour_value.h"
+#include "register/main_window.h"
+#include "settings/general_settings.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The general settings dialog over a main window in an empty working directory; the
+// dialog runs modally through the seam, and each test acts inside it.
+class GeneralSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void dialogIsDesigned();
+    void openingShowsTheSettings_data();
+    void openingShowsTheSettings();
+    void fillSwitchEnablesTheColours();
+    void swatchOpensTheColourDialog();
+    void okAppliesEverything();
+    void okKeepsSystemColoursAsTheyWere();
+    void okStoresTheCurrencyOnlyWithReceipts_data();
+    void okStoresTheCurrencyOnlyWithReceipts();
+    void colourFileFailureKeepsTheDialogOpen();
+    void cancelAppliesNothing();
+    void currencyBoxTakesAtMost50Characters();
+};
+
+namespace {
+struct Fixture {
+    WorkDir dir;
+    RecordingUi ui;
+    FakeClock clock;
+    TForm1 main;
+    QLabel currencyLabel; // stands for the new receipt dialog's Label11
+    TForm10 form{main, &main};
+    Fixture() {
+        main.attached.currencyLabel = &currencyLabel;
+        ui.calls.clear();
+    }
+    // Opens the dialog and runs `inside` while it is shown; returns the dialog's result.
+    int open(const std::function<void(TForm10&)>& inside) {
+        ui.onModal = [&](QDialog& dialog) {
+            inside(form);
+            return dialog.result();
+        };
+        form.openFromMainWindow();
+        ui.onModal = nullptr;
+        return form.result();
+    }
+};
+} // namespace
+
+void GeneralSettingsTest::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void GeneralSettingsTest::dialogIsDesigned() {
+    Fixture f;
+    TForm10& d = f.form;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Общее настройки"));
+    QCOMPARE(d.size(), QSize(310, 380));
+    QCOMPARE(d.font().pixelSize(), 11);
+    QCOMPARE(d.Label1->text(), QStringLiteral("Валюта"));
+    QCOMPARE(d.Edit1->width(), 65);
+    QCOMPARE(d.CheckBox1->text(), QStringLiteral("Заливка строк в таблице"));
+    QCOMPARE(d.GroupBox1->title(), QStringLiteral("Цвета"));
+    const QStringList captions = {"Телефон на ремонте", "Телефон готов, но не выдан",
+                                  "Телефон без ремонта", "Телефон выдан"};
+    const QList<QLabel*> labels = {d.Label2, d.Label3, d.Label4, d.Label5};
+    const QList<ColourSwatch*> swatches = {d.Memo1, d.Memo2, d.Memo3, d.Memo4};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(labels[i]->text(), captions[i]);
+        QCOMPARE(swatches[i]->parentWidget(), d.GroupBox1);
+        QCOMPARE(swatches[i]->size(), QSize(25, 25));
+        QCOMPARE(swatches[i]->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(swatches[i]->isReadOnly());
+        QVERIFY(swatches[i]->text().isEmpty());
+        QVERIFY(labels[i]->x() < swatches[i]->x());
+        QVERIFY(i == 0 || swatches[i]->y() > swatches[i - 1]->y());
+    }
+    QVERIFY(d.Edit1->y() < d.CheckBox1->y() && d.CheckBox1->y() < d.GroupBox1->y());
+    QVERIFY(d.GroupBox1->geometry().bottom() < d.BitBtn1->y());
+    QCOMPARE(d.BitBtn1->text(), QStringLiteral("\u041e\u043a")); // Cyrillic О and к
+    QCOMPARE(d.BitBtn2->text(), QStringLiteral("Отмена"));
+    for (QPushButton* b : {d.BitBtn1, d.BitBtn2}) {
+        QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(b->font().pixelSize(), 19);
+        QVERIFY(b->font().bold() && b->font().italic());
+        QVERIFY(!b->icon().isNull());
+    }
+    QCOMPARE(f.main.attached.currencyField, d.Edit1);
+}
+
+void GeneralSettingsTest::openingShowsTheSettings_data() {
+    QTest::addColumn<int>("fill");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("fill on") << 1 << true;
+    QTest::newRow("fill off") << 0 << false;
+    QTest::newRow("fill byte 2") << 2 << false;
+}
+
+void GeneralSettingsTest::openingShowsTheSettings() {
+    QFETCH(int, fill);
+    QFETCH(bool, ticked);
+    Fixture f;
+    f.main.colours.rowFill = quint8(fill);
+    f.main.colours.inRepair = 0x112233;
+    f.form.Edit1->setText(QStringLiteral("грн"));
+    bool checked = false, groupEnabled = false, swatchEnabled = false;
+    QList<quint32> shown;
+    QColor firstBackground;
+    f.open([&](TForm10& d) {
+        checked = d.CheckBox1->isChecked();
+        groupEnabled = d.GroupBox1->isEnabled();
+        swatchEnabled = d.Memo4->isEnabled();
+        shown = {d.Memo1->value(), d.Memo2->value(), d.Memo3->value(), d.Memo4->value()};
+        firstBackground = d.Memo1->palette().color(QPalette::Base);
+        d.BitBtn2->click();
+    });
+    QCOMPARE(f.ui.calls, QStringList{QStringLiteral("modal: Form10")});
+    QCOMPARE(checked, ticked);
+    QCOMPARE(groupEnabled, ticked);
+    QCOMPARE(swatchEnabled, ticked);
+    QCOMPARE(shown, (QList<quint32>{0x112233, 0x008000, 0x0000FF, 0xFF00000B}));
+    QCOMPARE(firstBackground, QColor(0x33, 0x22, 0x11));
+    QCOMPARE(f.form.Edit1->text(), QStringLiteral("грн")); // the box is not refilled
+}
+
+void GeneralSettingsTest::fillSwitchEnablesTheColours() {
+    Fixture f;
+    f.open([](TForm10& d) {
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        QVERIFY(!d.GroupBox1->isEnabled());
+        QVERIFY(!d.Memo2->isEnabled());
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        QVERIFY(d.GroupBox1->isEnabled());
+        QVERIFY(d.Memo2->isEnabled());
+        d.BitBtn2->click();
+    });
+}
+
+void GeneralSettingsTest::swatchOpensTheColourDialog() {
+    Fixture f;
+    f.ui.colourAnswers.append(QList<std::optional<QColor>>{
+        QColor(10, 20, 30), std::optional<QColor>(), QColor(40, 50, 60)});
+    QList<bool> focusOnCurrency;
+    f.open([&](TForm10& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.Memo2->setFocus();
+        QTest::mouseClick(d.Memo2, Qt::LeftButton);
+        focusOnCurrency << d.Edit1->hasFocus();
+        QCOMPARE(d.Memo2->value(), valueFromColour(QColor(10, 20, 30)));
+        QTest::mouseClick(d.Memo3, Qt::LeftButton); // cancelled
+        QCOMPARE(d.Memo3->value(), 0x0000FFu);
+        QTest::mouseClick(d.Memo1, Qt::LeftButton);
+        QCOMPARE(d.Memo1->value(), valueFromColour(QColor(40, 50, 60)));
+        QCOMPARE(d.Memo1->palette().color(QPalette::Base), QColor(40, 50, 60));
+        focusOnCurrency << d.Edit1->hasFocus();
+        d.BitBtn2->click();
+    });
+    // Black first, then the last colour confirmed, never the swatch's own.
+    QCOMPARE(f.ui.colourInitials,
+             (QList<QColor>{Qt::black, QColor(10, 20, 30), QColor(10, 20, 30)}));
+    QCOMPARE(focusOnCurrency, (QList<bool>{true, true}));
+    // "Отмена": nothing of it reached the settings.
+    QCOMPARE(f.main.colours, ColourRecord{});
+}
+
+void GeneralSettingsTest::okAppliesEverything() {
+    Fixture f;
+    f.ui.colourAnswers.append(QList<std::optional<QColor>>{QColor(1, 2, 3), QColor(4, 5, 6),
+                                                           QColor(7, 8, 9), QColor(10, 11, 12)});
+    const int result = f.open([](TForm10& d) {
+        d.Edit1->setText(QStringLiteral("руб."));
+        QTest::mouseClick(d.Memo1, Qt::LeftButton);
+        QTest::mouseClick(d.Memo2, Qt::LeftButton);
+        QTest::mouseClick(d.Memo3, Qt::LeftButton);
+        QTest::mouseClick(d.Memo4, Qt::LeftButton);
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(f.currencyLabel.text(), QStringLiteral("руб."));
+    QCOMPARE(f.main.colours.rowFill, quint8(0));
+    QCOMPARE(f.main.colours.inRepair, 0x030201u);
+    QCOMPARE(f.main.colours.ready, 0x060504u);
+    QCOMPARE(f.main.colours.noRepair, 0x090807u);
+    QCOMPARE(f.main.colours.issued, 0x0C0B0Au);
+    QVERIFY(f.ui.errors().isEmpty());
+    // The colour file, in its own order: ready, no repair, in repair, issued, fill.
+    QCOMPARE(f.dir.read(QStringLiteral("color.dat")), QByteArray::fromHex("04050600"
+                                                                          "07080900"
+                                                                          "01020300"
+                                                                          "0a0b0c00"
+                                                                          "00"
+                                                                          "000000"));
+}
+
+void GeneralSettingsTest::okStoresTheCurrencyOnlyWithReceipts_data() {
+    QTest::addColumn<bool>("withReceipt");
+    QTest::newRow("one receipt") << true;
+    QTest::newRow("no receipt") << false;
+}
+
+void GeneralSettingsTest::okStoresTheCurrencyOnlyWithReceipts() {
+    QFETCH(bool, withReceipt);
+    Fixture f;
+    f.main.Currency = QStringLiteral("грн.");
+    if (withReceipt) {
+        f.main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
+        f.main.RecordCount = 1;
+        f.main.rc();
+    }
+    f.open([](TForm10& d) {
+        d.Edit1->setText(QStringLiteral("руб."));
+        d.BitBtn1->click();
+    });
+    QCOMPARE(f.main.Currency, withReceipt ? QStringLiteral("руб.") : QStringLiteral("грн."));
+    QCOMPARE(f.currencyLabel.text(), QStringLiteral("руб."));
+    QCOMPARE(f.dir.read(QStringLiteral("base.dat")).size(), withReceipt ? 1128 : 0);
+}
+
+void GeneralSettingsTest::colourFileFailureKeepsTheDialogOpen() {
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("color.dat"))); // cannot be replaced
+    bool stillOpen = false;
+    f.open([&](TForm10& d) {
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        d.BitBtn1->click();
+        stillOpen = d.isVisible() && d.result() != QDialog::Accepted;
+        d.BitBtn2->click();
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(f.ui.errors().size(), 1);
+    QVERIFY(f.ui.errors().first().endsWith(QLatin1Char('.')));
+    QCOMPARE(f.main.colours.rowFill, quint8(0)); // applied before the file was written
+}
+
+void GeneralSettingsTest::okKeepsSystemColoursAsTheyWere() {
+    Fixture f;
+    f.main.colours.ready = 0xFF00000F; // button face
+    f.open([](TForm10& d) { d.BitBtn1->click(); });
+    QCOMPARE(f.main.colours.issued, 0xFF00000Bu);
+    QCOMPARE(f.main.colours.ready, 0xFF00000Fu);
+    QCOMPARE(f.main.colours.rowFill, quint8(1));
+}
+
+void GeneralSettingsTest::cancelAppliesNothing() {
+    Fixture f;
+    f.currencyLabel.setText(QStringLiteral("грн"));
+    f.ui.colourAnswers.append(QList<std::optional<QColor>>{QColor(1, 2, 3)});
+    const int result = f.open([](TForm10& d) {
+        d.Edit1->setText(QStringLiteral("руб."));
+        QTest::mouseClick(d.Memo1, Qt::LeftButton);
+        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+        d.BitBtn2->click();
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(f.main.colours, ColourRecord{});
+    QCOMPARE(f.currencyLabel.text(), QStringLiteral("грн"));
+    QVERIFY(!f.dir.exists(QStringLiteral("color.dat")));
+    // The box keeps what was typed: the next register save takes it from there.
+    QCOMPARE(f.form.Edit1->text(), QStringLiteral("руб."));
+    // And the next opening starts from the settings again.
+    bool ticked = false;
+    quint32 first = 0;
+    f.open([&](TForm10& d) {
+        ticked = d.CheckBox1->isChecked();
+        first = d.Memo1->value();
+        d.BitBtn2->click();
+    });
+    QVERIFY(ticked);
+    QCOMPARE(first, 0x00FFFFu);
+}
+
+void GeneralSettingsTest::currencyBoxTakesAtMost50Characters() {
+    Fixture f;
+    const QString fifty = QString(50, QChar(u'ж'));
+    f.form.Edit1->setText(fifty);
+    f.form.show();
+    f.form.Edit1->setFocus();
+    f.form.Edit1->end(false);
+    QTest::sendKeyEvent(QTest::Click, f.form.Edit1, Qt::Key_unknown, QStringLiteral("ж"),
+                        Qt::NoModifier);
+    QCOMPARE(f.form.Edit1->text(), fifty);
+    f.form.Edit1->setText(fifty + QStringLiteral("руб"));
+    QCOMPARE(f.form.Edit1->text(), fifty);
+    f.form.hide();
+}
+
+QTEST_MAIN(GeneralSettingsTest)
+#include "tst_general_settings.moc"

@@ -1,0 +1,316 @@
+#include "platform/codepage1251.h"
+#include "platform/program_error.h"
+#include "register/font_file.h"
+#include "register/main_window.h"
+#include "register/receipt_columns.h"
+#include "settings/receipt_settings.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/work_dir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QString NoteAbove = QStringLiteral(
+    "Введите свои данные. Они будут напечатаны в квитанции между строчкой \"Квитанция№\" и "
+    "информацией о ремонте");
+const QString NoteBelow = QStringLiteral(
+    "Поле \"Заголовок\" будет распечатано (при условии его заполнения) под основным блоком "
+    "квитанции по центру, жирным шрифтом. Поле \"Текст\" будет распечатано (при условии его "
+    "заполнения, и независимо от поля \"Заголовок\") внизу квитанции. Вы можете для него "
+    "выбрать любой шрифт, цвет, размер и свойства. ");
+
+QByteArray crlfLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1251::encode(line) + "\r\n";
+    return bytes;
+}
+
+bool noWindowLeftOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return false;
+    return true;
+}
+
+// One receipt in the table, so a register save writes a record carrying the settings.
+struct Shop {
+    WorkDir dir;
+    RecordingUi ui;
+    FakeClock clock;
+    TForm1 main;
+    TForm7* form = nullptr;
+    Shop() {
+        form = new TForm7(main, &main);
+        main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
+        main.RecordCount = 1;
+        main.NextReceiptNo = 2;
+        ui.calls.clear(); // what start-up said about the files of an empty directory
+    }
+    // Opens the dialog and runs `inside` while it is up.
+    void open(const std::function<void(TForm7&)>& inside) {
+        ui.onModal = [inside](QDialog& d) {
+            inside(static_cast<TForm7&>(d));
+            return d.result();
+        };
+        form->openFromMainWindow();
+    }
+};
+} // namespace
+
+class ReceiptSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
+
+    void isLaidOutAsDesigned();
+    void openingFillsTheFirmBlockOnly();
+    void okStoresEverythingAndCloses();
+    void okWritesTheFooterAsTheMemoShowsIt_data();
+    void okWritesTheFooterAsTheMemoShowsIt();
+    void okTwiceWithAnEmptyFirstLine();
+    void okThatCannotWriteTheFooterStopsThere();
+    void cancelStoresNothing();
+    void fontButtonTakesTheConfirmedFont();
+    void fontButtonCancelledWritesNothing();
+};
+
+void ReceiptSettingsTest::isLaidOutAsDesigned() {
+    Shop shop;
+    TForm7& f = *shop.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Настройка квитанции"));
+    QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(f.font().pixelSize(), 11);
+    QCOMPARE(f.Label4->text(), NoteAbove);
+    QVERIFY(f.Label4->wordWrap());
+    QCOMPARE(f.Label8->text(), NoteBelow);
+    QVERIFY(f.Label8->wordWrap());
+    const QList<std::tuple<QLabel*, QWidget*, QString>> pairs = {
+        {f.Label1, f.Edit1, "Название и адрес Вашей фирмы"},
+        {f.Label2, f.Edit2, "Ф.И.О. мастера"},
+        {f.Label3, f.Edit3, "Контактная информация мастера"},
+        {f.Label6, f.Edit4, "Заголовок"},
+        {f.Label7, f.Memo1, "Текст"}};
+    int above = 0;
+    for (const auto& [label, box, caption] : pairs) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->buddy(), box);
+        QVERIFY2(label->geometry().right() < box->geometry().left(), qPrintable(caption));
+        QVERIFY2(box->geometry().top() > above, qPrintable(caption)); // top to bottom
+        above = box->geometry().top();
+    }
+    for (QLineEdit* box : {f.Edit1, f.Edit2, f.Edit3, f.Edit4})
+        QCOMPARE(box->maxLength(), 50);
+    QCOMPARE(f.Label5->text(), QStringLiteral("Дополнительная информация"));
+    QCOMPARE(f.Label5->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.Label5->font().pixelSize(), 19);
+    QVERIFY(f.Label5->font().bold());
+    QCOMPARE(f.Memo1->size(), QSize(345, 185));
+    QCOMPARE(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(f.Button1->text(), QStringLiteral("Шрифт"));
+    QCOMPARE(f.Button1->geometry().right(), f.Memo1->geometry().right());
+    QVERIFY(f.Button1->geometry().top() > f.Memo1->geometry().bottom());
+    QCOMPARE(f.BitBtn1->text(), QStringLiteral("Ок"));
+    QCOMPARE(f.BitBtn2->text(), QStringLiteral("Отмена"));
+    for (QPushButton* b : {f.BitBtn1, f.BitBtn2}) {
+        QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(b->font().pixelSize(), 21);
+        QVERIFY(b->font().bold() && b->font().italic());
+        QVERIFY(!b->icon().isNull());
+        QVERIFY(b->geometry().top() > f.Button1->geometry().bottom());
+    }
+    QCOMPARE(shop.main.attached.titleField, f.Edit4);
+    QCOMPARE(shop.main.attached.footerMemo, f.Memo1);
+}
+
+void ReceiptSettingsTest::openingFillsTheFirmBlockOnly() {
+    Shop shop;
+    shop.main.FirmInfo = QStringLiteral("Фирма");
+    shop.main.MasterName = QStringLiteral("Мастер");
+    shop.main.MasterContacts = QStringLiteral("Контакты");
+    shop.form->Edit4->setText(QStringLiteral("набранный заголовок"));
+    shop.form->Memo1->setPlainText(QStringLiteral("набранный текст"));
+    QStringList seen;
+    shop.open([&](TForm7& f) {
+        seen = {f.Edit1->text(), f.Edit2->text(), f.Edit3->text(), f.Edit4->text(),
+                f.Memo1->toPlainText()};
+        f.BitBtn2->click();
+    });
+    QCOMPARE(seen, (QStringList{"Фирма", "Мастер", "Контакты", "набранный заголовок",
+                                "набранный текст"}));
+    QCOMPARE(shop.ui.calls, QStringList{"modal: Form7"});
+}
+
+void ReceiptSettingsTest::okStoresEverythingAndCloses() {
+    Shop shop;
+    bool closed = false;
+    shop.open([&](TForm7& f) {
+        f.Edit1->setText(QStringLiteral("ООО \"Сервис\""));
+        f.Edit2->setText(QStringLiteral("Петров"));
+        f.Edit3->setText(QStringLiteral("тел. 1"));
+        f.Edit4->setText(QStringLiteral("Спасибо"));
+        f.Memo1->setPlainText(QStringLiteral("Первая\nВторая"));
+        f.BitBtn1->click();
+        closed = !f.isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(shop.form->result(), int(QDialog::Accepted));
+    QCOMPARE(shop.main.FirmInfo, QStringLiteral("ООО \"Сервис\""));
+    QCOMPARE(shop.main.MasterName, QStringLiteral("Петров"));
+    QCOMPARE(shop.main.MasterContacts, QStringLiteral("тел. 1"));
+    QCOMPARE(shop.main.ReceiptTitle, QStringLiteral("Спасибо"));
+    QCOMPARE(shop.dir.read(QStringLiteral("kvit.dat")), crlfLines({"Первая", "Вторая"}));
+    // The register was saved: a fresh start reads the settings back.
+    TForm1 restarted;
+    QCOMPARE(restarted.FirmInfo, QStringLiteral("ООО \"Сервис\""));
+    QCOMPARE(restarted.MasterName, QStringLiteral("Петров"));
+    QCOMPARE(restarted.MasterContacts, QStringLiteral("тел. 1"));
+    QCOMPARE(restarted.ReceiptTitle, QStringLiteral("Спасибо"));
+    QVERIFY(shop.ui.errors().isEmpty());
+}
+
+void ReceiptSettingsTest::okWritesTheFooterAsTheMemoShowsIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimumLines");
+    QTest::addColumn<QStringList>("lines"); // empty: compare the joined text only
+    QTest::newRow("empty memo: empty file") << QString() << 0 << QStringList{};
+    QTest::newRow("empty first line kept")
+        << "\nвторая\nтретья" << 3 << QStringList{"", "вторая", "третья"};
+    QTest::newRow("a single empty last line not written") << "раз\nдва\n"
+                                                          << 2 << QStringList{"раз", "два"};
+    QTest::newRow("a long paragraph as the lines it wraps into")
+        << QStringLiteral("Гарантия распространяется только на замененные детали и не "
+                          "распространяется на механические повреждения и следы влаги")
+        << 2 << QStringList{};
+}
+
+void ReceiptSettingsTest::okWritesTheFooterAsTheMemoShowsIt() {
+    QFETCH(QString, text);
+    QFETCH(int, minimumLines);
+    QFETCH(QStringList, lines);
+    Shop shop;
+    shop.dir.write(QStringLiteral("Kvit.dat"), "old footer\r\n");
+    shop.form->Memo1->setPlainText(text);
+    shop.open([](TForm7& f) { f.BitBtn1->click(); });
+    // The existing file of another letter case is the one replaced.
+    const QStringList files = QDir(shop.dir.path()).entryList(QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("Kvit.dat")));
+    QVERIFY(!files.contains(QStringLiteral("kvit.dat")));
+    const QByteArray bytes = shop.dir.read(QStringLiteral("Kvit.dat"));
+    const QStringList written =
+        bytes.isEmpty() ? QStringList{}
+                        : cp1251::decode(bytes.chopped(2)).split(QStringLiteral("\r\n"));
+    QVERIFY(bytes.isEmpty() || bytes.endsWith("\r\n"));
+    QVERIFY2(written.size() >= minimumLines, qPrintable(written.join(QLatin1Char('|'))));
+    if (!lines.isEmpty())
+        QCOMPARE(written, lines);
+    else if (minimumLines == 0)
+        QCOMPARE(bytes, QByteArray());
+    else
+        QCOMPARE(written.join(QString()), text);
+}
+
+void ReceiptSettingsTest::okTwiceWithAnEmptyFirstLine() {
+    Shop shop;
+    shop.form->Memo1->setPlainText(QStringLiteral("\nвторая"));
+    shop.open([](TForm7& f) { f.BitBtn1->click(); });
+    shop.open([](TForm7& f) { f.BitBtn1->click(); });
+    QCOMPARE(shop.dir.read(QStringLiteral("kvit.dat")), crlfLines({"", "вторая"}));
+    QVERIFY(shop.ui.errors().isEmpty());
+    QCOMPARE(shop.ui.calls, (QStringList{"modal: Form7", "modal: Form7"}));
+}
+
+void ReceiptSettingsTest::okThatCannotWriteTheFooterStopsThere() {
+    Shop shop;
+    // A directory in the footer file's place: the file cannot be written, even by root.
+    QVERIFY(QDir(shop.dir.path()).mkdir(QStringLiteral("kvit.dat")));
+    shop.main.ReceiptTitle = QStringLiteral("старый");
+    bool stayedOpen = false;
+    shop.open([&](TForm7& f) {
+        f.Edit1->setText(QStringLiteral("Новая фирма"));
+        f.Edit4->setText(QStringLiteral("новый"));
+        f.Memo1->setPlainText(QStringLiteral("текст"));
+        f.BitBtn1->click();
+        stayedOpen = f.isVisible();
+        f.BitBtn2->click();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(shop.ui.errors().size(), 1);
+    QVERIFY(shop.ui.errors().first().endsWith(QLatin1Char('.')));
+    QVERIFY(shop.ui.errors().first().size() > 1);
+    QCOMPARE(shop.main.FirmInfo, QStringLiteral("Новая фирма")); // taken over before the write
+    QCOMPARE(shop.main.ReceiptTitle, QStringLiteral("старый"));
+    QVERIFY(!shop.dir.exists(QStringLiteral("base.dat"))); // the register was not saved
+}
+
+void ReceiptSettingsTest::cancelStoresNothing() {
+    Shop shop;
+    shop.main.FirmInfo = QStringLiteral("Фирма");
+    shop.open([](TForm7& f) {
+        f.Edit1->setText(QStringLiteral("не то"));
+        f.Edit4->setText(QStringLiteral("заголовок без Ок"));
+        f.Memo1->setPlainText(QStringLiteral("текст без Ок"));
+        f.BitBtn2->click();
+    });
+    QCOMPARE(shop.form->result(), int(QDialog::Rejected));
+    QCOMPARE(shop.main.FirmInfo, QStringLiteral("Фирма"));
+    QCOMPARE(shop.main.ReceiptTitle, QString());
+    QVERIFY(!shop.dir.exists(QStringLiteral("kvit.dat")));
+    QVERIFY(!shop.dir.exists(QStringLiteral("base.dat")));
+    QString reopened, heading;
+    shop.open([&](TForm7& f) {
+        reopened = f.Edit1->text();
+        heading = f.Edit4->text();
+        f.BitBtn2->click();
+    });
+    QCOMPARE(reopened, QStringLiteral("Фирма"));
+    QCOMPARE(heading, QStringLiteral("заголовок без Ок")); // kept for this run's printouts
+}
+
+void ReceiptSettingsTest::fontButtonTakesTheConfirmedFont() {
+    Shop shop;
+    QFont chosen(QStringLiteral("Arial"));
+    chosen.setPointSize(14);
+    chosen.setBold(true);
+    QFont second(QStringLiteral("Courier New"));
+    second.setPointSize(9);
+    shop.ui.fontAnswers << FontChoice{chosen, QColor(Qt::darkRed)} << std::nullopt;
+    guarded([&] { shop.form->Button1Click(); });
+    QCOMPARE(shop.form->Memo1->font(), chosen);
+    QCOMPARE(shop.form->Memo1->palette().color(QPalette::Text), QColor(Qt::darkRed));
+    QVERIFY(shop.dir.exists(QStringLiteral("font.dat")));
+    const QByteArray saved = shop.dir.read(QStringLiteral("font.dat"));
+    const std::optional<FontRecord> record = decodeFontRecord(saved);
+    QVERIFY(record);
+    QCOMPARE(record->entries[FooterFontSlot].style & 1, 1); // bold, in the footer's entry
+    QCOMPARE(record->entries[FooterFontSlot].face, QStringLiteral("Arial"));
+    guarded([&] { shop.form->Button1Click(); }); // cancelled: the last confirmed stays
+    QCOMPARE(shop.ui.fontInitials.size(), 2);
+    QCOMPARE(shop.ui.fontInitials[0].font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(shop.ui.fontInitials[0].font.pixelSize(), 11);
+    QCOMPARE(shop.ui.fontInitials[1].font, chosen);
+    QCOMPARE(shop.ui.fontInitials[1].color, QColor(Qt::darkRed));
+    QCOMPARE(shop.dir.read(QStringLiteral("font.dat")), saved);
+    QVERIFY(shop.ui.errors().isEmpty());
+}
+
+void ReceiptSettingsTest::fontButtonCancelledWritesNothing() {
+    Shop shop;
+    const QFont before = shop.form->Memo1->font();
+    guarded([&] { shop.form->Button1Click(); });
+    QCOMPARE(shop.ui.calls, QStringList{"font"});
+    QCOMPARE(shop.form->Memo1->font(), before);
+    QVERIFY(!shop.dir.exists(QStringLiteral("font.dat")));
+}
+
+QTEST_MAIN(ReceiptSettingsTest)
+#include "tst_receipt_settings.moc"
