@@ -7,8 +7,8 @@
 #include "register/main_window.h"
 
 #include "platform/fonts.h"
-#include "register/register_file.h"
 #include "platform/ui.h"
+#include "register/register_file.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -51,12 +51,13 @@ long residentBytes() {
 // receipt to receipt, models and faults come from a short list, about eight receipts a day,
 // a third of them issued.
 RecordCells receiptCells(int row) {
-    static const QStringList names{"Иванов И.И.", "Петрова Анна Сергеевна", "Сидоров", "Кузнецов П.",
-                                   "Смирнова Ольга", "Попов Алексей Викторович", "Волков В."};
-    static const QStringList models{"Nokia 3310", "Samsung E250", "Sony Ericsson K750i",
-                                    "Motorola RAZR V3", "LG KG800", "Siemens C65"};
-    static const QStringList faults{"не включается", "разбит дисплей", "не заряжается",
-                                    "нет звука", "утопленник"};
+    static const QStringList names{
+        "Иванов И.И.",    "Петрова Анна Сергеевна",   "Сидоров",  "Кузнецов П.",
+        "Смирнова Ольга", "Попов Алексей Викторович", "Волков В."};
+    static const QStringList models{"Nokia 3310",       "Samsung E250", "Sony Ericsson K750i",
+                                    "Motorola RAZR V3", "LG KG800",     "Siemens C65"};
+    static const QStringList faults{"не включается", "разбит дисплей", "не заряжается", "нет звука",
+                                    "утопленник"};
     static const QStringList kits{"ТА", "ТА;АКБ", "ТА;АКБ;Зар", ""};
     const bool issued = row % 3 == 0;
     const QString day = QDate(2009, 1, 1).addDays(row / 8).toString(QStringLiteral("dd.MM.yyyy"));
@@ -65,12 +66,18 @@ RecordCells receiptCells(int row) {
             names[row % names.size()] + QStringLiteral(" ") + QString::number(row % 97),
             QStringLiteral("+7 9%1").arg(row * 7919 % 1000000000, 9, 10, QLatin1Char('0')),
             models[row % models.size()],
-            QStringLiteral("35%1").arg(qint64(row) * 104729 % 10000000000000LL, 13, 10, QLatin1Char('0')),
+            QStringLiteral("35%1").arg(qint64(row) * 104729 % 10000000000000LL, 13, 10,
+                                       QLatin1Char('0')),
             row % 4 ? QStringLiteral("BL-%1").arg(row % 5000) : QString(),
-            faults[row % faults.size()], day, QString::number(500 + row % 20 * 100),
-            issued ? later : QString(), issued ? QStringLiteral("OK") : QStringLiteral("-"),
-            kits[row % kits.size()], issued ? QString::number(100 + row % 7 * 50) : QString(),
-            issued ? QString::number(500 + row % 20 * 100) : QString(), QStringLiteral("+"),
+            faults[row % faults.size()],
+            day,
+            QString::number(500 + row % 20 * 100),
+            issued ? later : QString(),
+            issued ? QStringLiteral("OK") : QStringLiteral("-"),
+            kits[row % kits.size()],
+            issued ? QString::number(100 + row % 7 * 50) : QString(),
+            issued ? QString::number(500 + row % 20 * 100) : QString(),
+            QStringLiteral("+"),
             issued ? QStringLiteral("%1 мес").arg(1 + row % 6) : QString(),
             issued ? QStringLiteral("замена разъёма питания") : QString()};
 }
@@ -86,20 +93,26 @@ bool writeSampleRegister(const QString& path, int receipts) {
         if (++row > receipts)
             return false;
         record.cells = receiptCells(row);
-        record.settings = {QStringLiteral("ООО Ремонт"), QStringLiteral("Петров П."),
-                           QStringLiteral("+7 900 000-00-00"), QStringLiteral("КВИТАНЦИЯ"),
-                           QStringLiteral("руб."), receipts + 1};
+        record.settings = {QStringLiteral("ООО Ремонт"),
+                           QStringLiteral("Петров П."),
+                           QStringLiteral("+7 900 000-00-00"),
+                           QStringLiteral("КВИТАНЦИЯ"),
+                           QStringLiteral("руб."),
+                           receipts + 1};
         return true;
     });
 }
 
-double seconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; }
+double seconds(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e9;
+}
 
 double rawWrite(const QString& path, const QByteArray& bytes) {
     QElapsedTimer timer;
     timer.start();
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool ok = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+    const bool ok = fd >= 0 &&
+                    ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
                     ::fsync(fd) == 0;
     if (fd >= 0)
         ::close(fd);

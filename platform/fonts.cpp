@@ -7,5 +7,6 @@ void installFontSubstitutes() {
     QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
     QFont::removeSubstitutions(QStringLiteral("Times New Roman"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
 }

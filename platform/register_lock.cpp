@@ -12,7 +12,9 @@
 // for a live one.
 std::unique_ptr<RegisterLock> RegisterLock::acquire(const QString& directory) {
     const QByteArray path = QFile::encodeName(QDir(directory).filePath(fileName()));
-    const int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (handle < 0) // a lock file we may not write still locks
+        handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
         // A register folder we may not create files in: saving will report its own failures,
         // and a lock nobody can take cannot keep two copies apart either way.
@@ -30,6 +32,10 @@ RegisterLock::~RegisterLock() {
         ::close(m_handle); // closing lets go of the lock
 }
 
-QString RegisterLock::fileName() { return QStringLiteral("base.dat.lock"); }
+QString RegisterLock::fileName() {
+    return QStringLiteral("base.dat.lock");
+}
 
-QString registerLockedMessage() { return QStringLiteral("База уже открыта в другом окне программы."); }
+QString registerLockedMessage() {
+    return QStringLiteral("База уже открыта в другом окне программы.");
+}

@@ -31,7 +31,7 @@ QString syncFailure(const QSaveFile& file) {
 QString describe(const QSaveFile& file, const char* fallback) {
     const QString error = file.errorString();
     return error.isEmpty() || error == QLatin1String("Unknown error") ? QString::fromUtf8(fallback)
-                                                                       : error;
+                                                                      : error;
 }
 } // namespace
 
@@ -60,7 +60,8 @@ WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer)
 }
 
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    return writeFileAtomically(path, [&bytes](QIODevice& device) { return writeAll(device, bytes); });
+    return writeFileAtomically(path,
+                               [&bytes](QIODevice& device) { return writeAll(device, bytes); });
 }
 
 void requireWritten(const WriteResult& result) {

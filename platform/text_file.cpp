@@ -79,6 +79,7 @@ bool writeTextLines(QIODevice& device, const QStringList& lines) {
 }
 
 WriteResult writeTextLines(const QString& fileName, const QStringList& lines) {
-    return writeFileAtomically(resolveFileName(fileName),
-                               [&lines](QIODevice& device) { return writeTextLines(device, lines); });
+    return writeFileAtomically(resolveFileName(fileName), [&lines](QIODevice& device) {
+        return writeTextLines(device, lines);
+    });
 }

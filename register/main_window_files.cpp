@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 const QString RegisterFileName = QStringLiteral("base.dat");
@@ -75,8 +76,12 @@ void TForm1::Open() {
         ++RecordCount;
     };
     const bool opened = file.open(QIODevice::ReadOnly);
+    // Room for the rows the file holds, so the table does not regrow while loading; capped, so
+    // that a file of absurd size cannot ask for the memory before a record was read.
+    constexpr qint64 MaxReservedRows = 1 << 20;
     if (opened)
-        m_table.reserveRows(RecordCount + 2 + int(file.size() / registerfile::RecordSize));
+        m_table.reserveRows(RecordCount + 2 +
+                            int(std::min(file.size() / registerfile::RecordSize, MaxReservedRows)));
     const bool whole = opened && readRegisterCells(file, appendRow, last);
     file.close();
     if (!whole) {

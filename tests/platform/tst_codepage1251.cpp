@@ -39,11 +39,14 @@ void CodePageTest::everyByteReadsBackAsItself() {
 void CodePageTest::unmappableCharactersBecomeOneQuestionMarkEach_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Cyrillic and Latin") << QStringLiteral("Ёж №5 €") << QByteArray("\xA8\xE6 \xB9" "5 \x88");
+    QTest::newRow("Cyrillic and Latin") << QStringLiteral("Ёж №5 €")
+                                        << QByteArray("\xA8\xE6 \xB9"
+                                                      "5 \x88");
     QTest::newRow("Greek letter") << QStringLiteral("aλb") << QByteArray("a?b");
     QTest::newRow("CJK") << QStringLiteral("Тел 电话") << QByteArray("\xD2\xE5\xEB ??");
     QTest::newRow("beyond 16 bits") << QStringLiteral("x😀y") << QByteArray("x?y");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QLatin1Char('z') << QByteArray("?z");
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD800)) + QLatin1Char('z') << QByteArray("?z");
 }
 
 void CodePageTest::unmappableCharactersBecomeOneQuestionMarkEach() {

@@ -1,5 +1,6 @@
 #include "platform/register_lock.h"
 
+#include "tests/support/unprivileged.h"
 #include "tests/support/work_dir.h"
 
 #include <QDir>
@@ -53,6 +54,7 @@ private slots:
     void secondCopyIsRefusedAndTouchesNothing();
     void lockOfACrashedCopyDoesNotBlock();
     void lockIsLetGoWhenTheCopyEnds();
+    void lockFileWeMayNotWriteStillLocks();
     void messageIsTheProgramsOwn();
 };
 
@@ -88,6 +90,25 @@ void RegisterLockTest::lockIsLetGoWhenTheCopyEnds() {
     WorkDir other; // another register is another lock
     auto here = RegisterLock::acquire(dir.path());
     QVERIFY(RegisterLock::acquire(other.path()));
+}
+
+void RegisterLockTest::lockFileWeMayNotWriteStillLocks() {
+    WorkDir dir; // a shared register folder whose lock file another user made
+    dir.write(RegisterLock::fileName(), {});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+    bool first = false, second = true;
+    {
+        Unprivileged nobody;
+        if (!nobody.active())
+            QSKIP("running as root and the effective user cannot be changed");
+        auto lock = RegisterLock::acquire(dir.path());
+        first = bool(lock);
+        second = bool(RegisterLock::acquire(dir.path()));
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(first);
+    QVERIFY(!second);
 }
 
 void RegisterLockTest::messageIsTheProgramsOwn() {

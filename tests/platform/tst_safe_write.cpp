@@ -94,8 +94,8 @@ void SafeWriteTest::readOnlyDirectoryLeavesThePreviousFile() {
     WorkDir dir;
     dir.write("color.dat", Previous);
     QFile::setPermissions(dir.file("color.dat"), QFile::ReadOwner | QFile::ReadOther);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     WriteResult result;
     {
         Unprivileged nobody;

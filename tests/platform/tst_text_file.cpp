@@ -45,7 +45,8 @@ void TextFileTest::readsLines() {
 
 void TextFileTest::writesEachLineWithCrLf() {
     WorkDir dir;
-    QVERIFY(writeTextLines(QStringLiteral("kvit.dat"), {QStringLiteral("Спасибо"), QString(), "x"}).ok);
+    QVERIFY(
+        writeTextLines(QStringLiteral("kvit.dat"), {QStringLiteral("Спасибо"), QString(), "x"}).ok);
     QCOMPARE(dir.read("kvit.dat"), QByteArray("\xD1\xEF\xE0\xF1\xE8\xE1\xEE\r\n\r\nx\r\n"));
     QVERIFY(writeTextLines(QStringLiteral("kvit.dat"), {}).ok);
     QCOMPARE(dir.read("kvit.dat"), QByteArray());

@@ -18,8 +18,8 @@ public:
         if (count > 0 && ::getgroups(count, m_groups.data()) != count)
             return;
         const gid_t nogroup = 65534;
-        m_dropped = ::setgroups(1, &nogroup) == 0 && ::setegid(nogroup) == 0 &&
-                    ::seteuid(65534) == 0;
+        m_dropped =
+            ::setgroups(1, &nogroup) == 0 && ::setegid(nogroup) == 0 && ::seteuid(65534) == 0;
         if (!m_dropped)
             restore();
     }
