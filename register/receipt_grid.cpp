@@ -113,6 +113,27 @@ int ReceiptGrid::selectionBottom() const {
     return bottom > 0 ? bottom : currentGridRow();
 }
 
+void ReceiptGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    // The view repaints only the rows that joined or left the selection, but only the
+    // bottom row is blue: when the bottom moves inside the selection (Shift and an arrow,
+    // a drag back), the old bottom takes its state colour again and the new one turns blue.
+    const int bottom = selectionBottom();
+    if (bottom == m_paintedBottom)
+        return;
+    repaintGridRow(m_paintedBottom);
+    repaintGridRow(bottom);
+    m_paintedBottom = bottom;
+}
+
+void ReceiptGrid::repaintGridRow(int row) {
+    if (row < 1 || row > m_table.rowCount())
+        return;
+    viewport()->update(
+        QRect(0, rowViewportPosition(row - 1), viewport()->width(), rowHeight(row - 1)));
+}
+
 int ReceiptGrid::currentGridRow() const {
     return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
 }
