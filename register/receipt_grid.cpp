@@ -1,6 +1,7 @@
 #include "register/receipt_grid.h"
 
 #include "platform/program_error.h"
+#include "register/receipt_columns.h"
 #include "register/receipt_table.h"
 
 #include <QHeaderView>
@@ -24,6 +25,14 @@ ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
         if (!m_silent)
             emit clickNotification();
     });
+    // Every cell of a row takes its colour from the row's issue date and readiness mark.
+    connect(&table, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.column() > ColReady || bottomRight.column() < ColIssued)
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    repaintGridRow(row + 1);
+            });
     connect(&table, &QAbstractItemModel::rowsInserted, this, [this] {
         if (!selectionModel()->hasSelection()) {
             const QSignalBlocker block(selectionModel());

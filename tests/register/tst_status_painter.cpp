@@ -18,6 +18,8 @@ private slots:
     void renderedTextStandsAtTheCellCorner();
     void movingTheBottomOfTheSelectionRepaintsBothRows_data();
     void movingTheBottomOfTheSelectionRepaintsBothRows();
+    void writingTheStateRepaintsTheWholeRow_data();
+    void writingTheStateRepaintsTheWholeRow();
 };
 
 namespace {
@@ -201,6 +203,38 @@ void StatusPainterTest::movingTheBottomOfTheSelectionRepaintsBothRows() {
             QVERIFY2(painted.region.contains(cell),
                      qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
         }
+    f.form->close();
+    QVERIFY(f.noWindowLeftOpen());
+}
+
+void StatusPainterTest::writingTheStateRepaintsTheWholeRow_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("issued") << int(ColIssued) << "22.12.2026";
+    QTest::newRow("ready") << int(ColReady) << "OK";
+}
+
+// The colour of every cell of a row follows the row's issue date and readiness mark, so a
+// change of either (the edit and issue dialog writes them) repaints the whole row, not the
+// one cell written.
+void StatusPainterTest::writingTheStateRepaintsTheWholeRow() {
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    MainWindowFixture f;
+    for (int i = 0; i < 3; ++i)
+        f.addReceipt({}, QStringLiteral("-"));
+    QVERIFY(f.showActive());
+    ReceiptGrid& grid = f.form->grid();
+    grid.selectGridRow(3);
+    QTest::qWait(50);
+    PaintedRegion painted(*grid.viewport());
+    f.form->setCell(column, 2, text);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QTest::qWait(50);
+    for (const int other : {int(ColReceiptNo), int(ColClient), int(ColEstimate)}) {
+        const QRect cell = grid.visualRect(grid.model()->index(1, other));
+        QVERIFY2(painted.region.contains(cell), qPrintable(QStringLiteral("column %1").arg(other)));
+    }
     f.form->close();
     QVERIFY(f.noWindowLeftOpen());
 }
