@@ -136,7 +136,8 @@ public:
         sqlite3_bind_text(s, 1, y.constData(), int(y.size()), SQLITE_TRANSIENT);
         double sum = 0;
         if (sqlite3_step(s) == SQLITE_ROW)
-            sum = sqlite3_column_double(s, 0) + sqlite3_column_double(s, 2) - sqlite3_column_double(s, 1);
+            sum = sqlite3_column_double(s, 0) + sqlite3_column_double(s, 2) -
+                  sqlite3_column_double(s, 1);
         sqlite3_finalize(s);
         return sum;
     }
@@ -170,10 +171,12 @@ void measure(const QString& directory, int receipts) {
     sample::fill(*form, receipts);
     const long residentLoaded = residentBytes() - residentBefore;
 
-    const double save = medianMs(runs, [] {}, [&] { form->Save(); });
+    const double save = medianMs(
+        runs, [] {}, [&] { form->Save(); });
     if (rawRead(base) != bytes)
         qFatal("Save wrote other bytes than the register holds");
-    const double writeRaw = medianMs(runs, [] {}, [&] { rawWrite(raw, bytes); });
+    const double writeRaw = medianMs(
+        runs, [] {}, [&] { rawWrite(raw, bytes); });
     // Open into an empty table, as at start-up: the window is made with the register aside.
     const QString aside = base + QStringLiteral(".aside");
     const double open = medianMs(
@@ -187,24 +190,30 @@ void measure(const QString& directory, int receipts) {
         [&] { form->Open(); });
     if (form->RecordCount != receipts)
         qFatal("Open loaded %d of %d receipts", form->RecordCount, receipts);
-    const double readRaw = medianMs(runs, [] {}, [&] { sink = rawRead(raw).size(); });
+    const double readRaw = medianMs(
+        runs, [] {}, [&] { sink = rawRead(raw).size(); });
 
     // One keystroke of the incremental search: a client prefix that no row has.
     const QString noMatch = QStringLiteral("Щукин");
-    const double search = medianMs(runs, [] {}, [&] {
-        sink = findPrefixRow(form->table(), ColClient, noMatch, 1, lastSearchedRow(receipts));
-    });
-    const ReportFilter year = reportFilter(QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("2026"));
-    const double report = medianMs(runs, [] {}, [&] {
-        sink = periodTotals(form->table(), receipts, year).total();
-    });
+    const double search = medianMs(
+        runs, [] {},
+        [&] {
+            sink = findPrefixRow(form->table(), ColClient, noMatch, 1, lastSearchedRow(receipts));
+        });
+    const ReportFilter year =
+        reportFilter(QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("2026"));
+    const double report = medianMs(
+        runs, [] {}, [&] { sink = periodTotals(form->table(), receipts, year).total(); });
 
     Database db(QDir(directory).filePath(QStringLiteral("register.sqlite")));
     db.insert(receipts);
-    const double sqlReport = medianMs(runs, [] {}, [&] { sink = db.yearSums(QStringLiteral("2026")); });
-    const double sqlScan = medianMs(runs, [] {}, [&] { sink = double(db.firstWithPrefix(noMatch)); });
+    const double sqlReport = medianMs(
+        runs, [] {}, [&] { sink = db.yearSums(QStringLiteral("2026")); });
+    const double sqlScan = medianMs(
+        runs, [] {}, [&] { sink = double(db.firstWithPrefix(noMatch)); });
     db.index();
-    const double sqlIndexed = medianMs(runs, [] {}, [&] { sink = double(db.firstWithPrefix(noMatch)); });
+    const double sqlIndexed = medianMs(
+        runs, [] {}, [&] { sink = double(db.firstWithPrefix(noMatch)); });
 
     std::printf("| %7d | %8.2f | %8.2f | %5.2f | %8.2f | %8.2f | %5.2f | %8.3f | %8.3f | %8.3f "
                 "| %8.2f | %8.2f | %7.1f | %7.1f |\n",

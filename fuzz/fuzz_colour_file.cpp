@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
-    const QString failure = roundtrip::check(
-        roundtrip::Parser::Colour, QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString failure =
+        roundtrip::check(roundtrip::Parser::Colour,
+                         QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "round trip broken: %s\n", failure.toUtf8().constData());
         std::abort();

@@ -67,8 +67,9 @@ QByteArray writeRecords(const std::vector<ReceiptRecord>& records, bool* ok) {
 // A text field read independently of the codec: length byte, at most 50 characters.
 void checkTextField(Verdict& v, QByteArrayView field, const QString& text, const QString& where) {
     const int length = qMin<int>(static_cast<unsigned char>(field[0]), 50);
-    v.expect(text == cp1251::decode(field.sliced(1, length)),
-             QStringLiteral("%1: text %2 is not the %3 stored characters").arg(where, text).arg(length));
+    v.expect(
+        text == cp1251::decode(field.sliced(1, length)),
+        QStringLiteral("%1: text %2 is not the %3 stored characters").arg(where, text).arg(length));
 }
 
 void checkRecordAsStored(Verdict& v, QByteArrayView stored, const ReceiptRecord& r, qsizetype n) {
@@ -76,12 +77,15 @@ void checkRecordAsStored(Verdict& v, QByteArrayView stored, const ReceiptRecord&
     const QString at = QStringLiteral("record %1").arg(n);
     auto field = [&](int offset) { return stored.sliced(offset, TextFieldSize); };
     for (int c = 0; c < ColumnCount; ++c)
-        checkTextField(v, field(columnOffset(c)), r.cells[c], at + QStringLiteral(" column %1").arg(c));
+        checkTextField(v, field(columnOffset(c)), r.cells[c],
+                       at + QStringLiteral(" column %1").arg(c));
     checkTextField(v, field(FirmInfoOffset), r.settings.firmInfo, at + QStringLiteral(" firm"));
-    checkTextField(v, field(MasterNameOffset), r.settings.masterName, at + QStringLiteral(" master"));
+    checkTextField(v, field(MasterNameOffset), r.settings.masterName,
+                   at + QStringLiteral(" master"));
     checkTextField(v, field(MasterContactsOffset), r.settings.masterContacts,
                    at + QStringLiteral(" contacts"));
-    checkTextField(v, field(ReceiptTitleOffset), r.settings.receiptTitle, at + QStringLiteral(" title"));
+    checkTextField(v, field(ReceiptTitleOffset), r.settings.receiptTitle,
+                   at + QStringLiteral(" title"));
     checkTextField(v, field(CurrencyOffset), r.settings.currency, at + QStringLiteral(" currency"));
     v.expect(r.settings.nextReceiptNo == int32At(stored, NextReceiptNoOffset),
              at + QStringLiteral(": next receipt number %1 is not the stored %2")
@@ -95,10 +99,13 @@ QString checkRegisterFile(QByteArrayView input) {
     bool whole = false;
     const std::vector<ReceiptRecord> records = readRecords(input, &whole);
     const qsizetype wholeRecords = input.size() / RecordSize;
-    v.expect(qsizetype(records.size()) == wholeRecords,
-             QStringLiteral("%1 records taken from %2 bytes").arg(records.size()).arg(input.size()));
+    v.expect(
+        qsizetype(records.size()) == wholeRecords,
+        QStringLiteral("%1 records taken from %2 bytes").arg(records.size()).arg(input.size()));
     v.expect(whole == (input.size() % RecordSize == 0),
-             QStringLiteral("a file of %1 bytes read as %2").arg(input.size()).arg(whole ? "whole" : "cut"));
+             QStringLiteral("a file of %1 bytes read as %2")
+                 .arg(input.size())
+                 .arg(whole ? "whole" : "cut"));
     for (qsizetype n = 0; n < qsizetype(records.size()) && n < wholeRecords && !v.failed(); ++n)
         checkRecordAsStored(v, input.sliced(n * RecordSize, RecordSize), records[n], n);
     if (v.failed())
@@ -107,15 +114,17 @@ QString checkRegisterFile(QByteArrayView input) {
     bool written = false;
     const QByteArray saved = writeRecords(records, &written);
     v.expect(written, QStringLiteral("writing what was read failed"));
-    v.expect(saved.size() == qsizetype(records.size()) * RecordSize,
-             QStringLiteral("%1 records written as %2 bytes").arg(records.size()).arg(saved.size()));
+    v.expect(
+        saved.size() == qsizetype(records.size()) * RecordSize,
+        QStringLiteral("%1 records written as %2 bytes").arg(records.size()).arg(saved.size()));
     for (qsizetype n = 0; n * RecordSize + RecordSize <= saved.size(); ++n)
         v.expect(saved.at(n * RecordSize + registerfile::FillerOffset) == 0 &&
                      saved.at(n * RecordSize + registerfile::FillerOffset + 1) == 0,
                  QStringLiteral("record %1: filler bytes not 0").arg(n));
     bool wholeAgain = false;
     const std::vector<ReceiptRecord> reread = readRecords(saved, &wholeAgain);
-    v.expect(wholeAgain && reread == records, QStringLiteral("what was written reads back different"));
+    v.expect(wholeAgain && reread == records,
+             QStringLiteral("what was written reads back different"));
     bool writtenAgain = false;
     v.expect(writeRecords(reread, &writtenAgain) == saved && writtenAgain,
              QStringLiteral("saving what was read back gives other bytes"));
@@ -137,7 +146,9 @@ void checkFontAsStored(Verdict& v, QByteArrayView stored, const FontRecord& reco
                  at + QStringLiteral(": pitch, style or character set not as stored"));
         const int length = qMin<int>(quint8(entry[11]), MaxFaceLength);
         v.expect(f.face == cp1251::decode(entry.sliced(12, length)),
-                 at + QStringLiteral(": face %1 is not the %2 stored characters").arg(f.face).arg(length));
+                 at + QStringLiteral(": face %1 is not the %2 stored characters")
+                          .arg(f.face)
+                          .arg(length));
         v.expect(f.reserved == quint8(entry[43]), at + QStringLiteral(": reserved byte lost"));
     }
     for (int c = 0; c < 3; ++c)
@@ -153,7 +164,9 @@ QString checkFontFile(QByteArrayView input) {
     in.open(QIODevice::ReadOnly);
     const std::optional<FontRecord> read = readFontRecord(in);
     v.expect(decoded.has_value() == (input.size() >= fontfile::RecordSize),
-             QStringLiteral("%1 bytes %2 as a font record").arg(input.size()).arg(decoded ? "taken" : "refused"));
+             QStringLiteral("%1 bytes %2 as a font record")
+                 .arg(input.size())
+                 .arg(decoded ? "taken" : "refused"));
     v.expect(read == decoded, QStringLiteral("reading the device and decoding the bytes differ"));
     if (!decoded || v.failed())
         return v.failure();
@@ -164,7 +177,8 @@ QString checkFontFile(QByteArrayView input) {
              QStringLiteral("font record encoded as %1 bytes").arg(encoded.size()));
     bool written = false;
     v.expect(bufferBytes([&](QIODevice& d) { return writeFontRecord(d, *decoded); }, &written) ==
-                     encoded && written,
+                     encoded &&
+                 written,
              QStringLiteral("writing the font record gives other bytes than encoding it"));
     const std::optional<FontRecord> reread = decodeFontRecord(encoded);
     v.expect(reread == decoded, QStringLiteral("the font record reads back different"));
@@ -182,20 +196,25 @@ QString checkColourFile(QByteArrayView input) {
     QBuffer in(&copy);
     in.open(QIODevice::ReadOnly);
     v.expect(decoded.has_value() == (input.size() >= colourfile::RecordSize),
-             QStringLiteral("%1 bytes %2 as a colour record").arg(input.size()).arg(decoded ? "taken" : "refused"));
-    v.expect(readColourRecord(in) == decoded, QStringLiteral("reading the device and decoding the bytes differ"));
+             QStringLiteral("%1 bytes %2 as a colour record")
+                 .arg(input.size())
+                 .arg(decoded ? "taken" : "refused"));
+    v.expect(readColourRecord(in) == decoded,
+             QStringLiteral("reading the device and decoding the bytes differ"));
     if (!decoded || v.failed())
         return v.failure();
     // Every byte of the record means something or is written back as read, so the record
     // must come out byte for byte as it went in.
     const QByteArray encoded = encodeColourRecord(*decoded);
-    v.expect(encoded == input.first(colourfile::RecordSize),
-             QStringLiteral("the colour record %1 is written back as %2")
-                 .arg(QString::fromLatin1(input.first(colourfile::RecordSize).toByteArray().toHex()),
-                      QString::fromLatin1(encoded.toHex())));
+    v.expect(
+        encoded == input.first(colourfile::RecordSize),
+        QStringLiteral("the colour record %1 is written back as %2")
+            .arg(QString::fromLatin1(input.first(colourfile::RecordSize).toByteArray().toHex()),
+                 QString::fromLatin1(encoded.toHex())));
     bool written = false;
     v.expect(bufferBytes([&](QIODevice& d) { return writeColourRecord(d, *decoded); }, &written) ==
-                     encoded && written,
+                     encoded &&
+                 written,
              QStringLiteral("writing the colour record gives other bytes than encoding it"));
     return v.failure();
 }
@@ -236,12 +255,14 @@ QString checkTextFile(QByteArrayView input) {
                  QStringLiteral("a line read holds a line end"));
     const QByteArray saved = textFileBytes(*lines);
     bool written = false;
-    v.expect(bufferBytes([&](QIODevice& d) { return writeTextLines(d, *lines); }, &written) == saved &&
+    v.expect(bufferBytes([&](QIODevice& d) { return writeTextLines(d, *lines); }, &written) ==
+                     saved &&
                  written,
              QStringLiteral("writing the lines gives other bytes than textFileBytes"));
     v.expect(readLines(saved) == lines, QStringLiteral("the lines read back different"));
     if (inWrittenForm(input))
-        v.expect(saved == input, QStringLiteral("a file in the written form is saved back changed"));
+        v.expect(saved == input,
+                 QStringLiteral("a file in the written form is saved back changed"));
     return v.failure();
 }
 
@@ -251,10 +272,14 @@ namespace roundtrip {
 
 QString nameOf(Parser parser) {
     switch (parser) {
-    case Parser::Register: return QStringLiteral("register_file");
-    case Parser::Font: return QStringLiteral("font_file");
-    case Parser::Colour: return QStringLiteral("colour_file");
-    case Parser::Text: return QStringLiteral("text_file");
+    case Parser::Register:
+        return QStringLiteral("register_file");
+    case Parser::Font:
+        return QStringLiteral("font_file");
+    case Parser::Colour:
+        return QStringLiteral("colour_file");
+    case Parser::Text:
+        return QStringLiteral("text_file");
     }
     return {};
 }
@@ -268,10 +293,14 @@ std::optional<Parser> parserNamed(QStringView name) {
 
 QString check(Parser parser, QByteArrayView input) {
     switch (parser) {
-    case Parser::Register: return checkRegisterFile(input);
-    case Parser::Font: return checkFontFile(input);
-    case Parser::Colour: return checkColourFile(input);
-    case Parser::Text: return checkTextFile(input);
+    case Parser::Register:
+        return checkRegisterFile(input);
+    case Parser::Font:
+        return checkFontFile(input);
+    case Parser::Colour:
+        return checkColourFile(input);
+    case Parser::Text:
+        return checkTextFile(input);
     }
     return QStringLiteral("unknown parser");
 }

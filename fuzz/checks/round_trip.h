@@ -10,8 +10,8 @@
 namespace roundtrip {
 
 enum class Parser { Register, Font, Colour, Text };
-inline constexpr std::array<Parser, 4> AllParsers = {Parser::Register, Parser::Font,
-                                                     Parser::Colour, Parser::Text};
+inline constexpr std::array<Parser, 4> AllParsers = {Parser::Register, Parser::Font, Parser::Colour,
+                                                     Parser::Text};
 
 // Folder and fuzzer name of a parser: "register_file", "font_file", ...
 QString nameOf(Parser parser);

@@ -16,9 +16,12 @@ namespace {
 ReceiptRecord sampleRecord(int row, qint32 next) {
     ReceiptRecord r;
     r.cells = sample::receipt(row);
-    r.settings = {QStringLiteral("ООО «Связь-Сервис», ул. Ленина, 5"), QStringLiteral("Петров И.И."),
-                  QStringLiteral("+7 912 000-00-00"), QStringLiteral("Квитанция"),
-                  QStringLiteral("руб."), next};
+    r.settings = {QStringLiteral("ООО «Связь-Сервис», ул. Ленина, 5"),
+                  QStringLiteral("Петров И.И."),
+                  QStringLiteral("+7 912 000-00-00"),
+                  QStringLiteral("Квитанция"),
+                  QStringLiteral("руб."),
+                  next};
     return r;
 }
 
@@ -129,10 +132,14 @@ QList<Seed> textSeeds() {
 
 QList<Seed> seedsFor(Parser parser) {
     switch (parser) {
-    case Parser::Register: return registerSeeds();
-    case Parser::Font: return fontSeeds();
-    case Parser::Colour: return colourSeeds();
-    case Parser::Text: return textSeeds();
+    case Parser::Register:
+        return registerSeeds();
+    case Parser::Font:
+        return fontSeeds();
+    case Parser::Colour:
+        return colourSeeds();
+    case Parser::Text:
+        return textSeeds();
     }
     return {};
 }

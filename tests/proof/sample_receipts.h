@@ -13,15 +13,14 @@ namespace sample {
 inline std::array<QString, ColumnCount> receipt(int row) {
     static const QStringList clients = {
         QStringLiteral("Иванов Пётр Сергеевич"), QStringLiteral("Смирнова Анна"),
-        QStringLiteral("Кузнецов А.В."), QStringLiteral("Попов Дмитрий Игоревич"),
-        QStringLiteral("Соколова Е."), QStringLiteral("Лебедев Николай")};
-    static const QStringList models = {QStringLiteral("Nokia 3310"), QStringLiteral("Samsung A52"),
-                                       QStringLiteral("iPhone 11"), QStringLiteral("Xiaomi Redmi 9"),
-                                       QStringLiteral("Sony Ericsson K750i")};
-    static const QStringList faults = {QStringLiteral("Не включается после падения"),
-                                       QStringLiteral("Разбит дисплей"),
-                                       QStringLiteral("Не заряжается"),
-                                       QStringLiteral("Плохо слышно собеседника")};
+        QStringLiteral("Кузнецов А.В."),         QStringLiteral("Попов Дмитрий Игоревич"),
+        QStringLiteral("Соколова Е."),           QStringLiteral("Лебедев Николай")};
+    static const QStringList models = {
+        QStringLiteral("Nokia 3310"), QStringLiteral("Samsung A52"), QStringLiteral("iPhone 11"),
+        QStringLiteral("Xiaomi Redmi 9"), QStringLiteral("Sony Ericsson K750i")};
+    static const QStringList faults = {
+        QStringLiteral("Не включается после падения"), QStringLiteral("Разбит дисплей"),
+        QStringLiteral("Не заряжается"), QStringLiteral("Плохо слышно собеседника")};
     const QDate received = QDate(2026, 1, 1).addDays(row % 360);
     const bool issued = row % 3 != 0;
     std::array<QString, ColumnCount> c;
@@ -30,7 +29,7 @@ inline std::array<QString, ColumnCount> receipt(int row) {
     c[ColPhone] = QStringLiteral("+7 9%1").arg(100000000 + row * 7919 % 899999999);
     c[ColModel] = models[row % models.size()];
     c[ColImei] = QStringLiteral("35%1").arg(qint64(1000000000000) + row * 104729LL, 13, 10,
-                                              QLatin1Char('0'));
+                                            QLatin1Char('0'));
     c[ColBatteryNo] = QStringLiteral("BL-%1").arg(row % 97);
     c[ColFault] = faults[row % faults.size()];
     c[ColReceived] = received.toString(QStringLiteral("dd.MM.yyyy"));

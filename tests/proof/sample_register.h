@@ -8,9 +8,12 @@
 namespace sample {
 
 inline RegisterSettings settings(int receipts) {
-    return {QStringLiteral("ООО «Связь-Сервис», ул. Ленина, 5"), QStringLiteral("Петров И.И."),
-            QStringLiteral("+7 912 000-00-00"), QStringLiteral("Квитанция о приёме"),
-            QStringLiteral("руб."), receipts + 1};
+    return {QStringLiteral("ООО «Связь-Сервис», ул. Ленина, 5"),
+            QStringLiteral("Петров И.И."),
+            QStringLiteral("+7 912 000-00-00"),
+            QStringLiteral("Квитанция о приёме"),
+            QStringLiteral("руб."),
+            receipts + 1};
 }
 
 // Rows 1..receipts hold the sample receipts; every later row is emptied.
@@ -62,10 +65,10 @@ inline bool holds(const TForm1& form, int receipts) {
                 return false;
     }
     const RegisterSettings s = settings(receipts);
-    return receipts == 0 || (form.FirmInfo == s.firmInfo && form.MasterName == s.masterName &&
-                             form.MasterContacts == s.masterContacts &&
-                             form.ReceiptTitle == s.receiptTitle && form.Currency == s.currency &&
-                             form.NextReceiptNo == s.nextReceiptNo);
+    return receipts == 0 ||
+           (form.FirmInfo == s.firmInfo && form.MasterName == s.masterName &&
+            form.MasterContacts == s.masterContacts && form.ReceiptTitle == s.receiptTitle &&
+            form.Currency == s.currency && form.NextReceiptNo == s.nextReceiptNo);
 }
 
 } // namespace sample

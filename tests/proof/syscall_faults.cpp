@@ -16,6 +16,7 @@ bool armed = false;
 int operations = 0;
 long long bytesWritten = 0;
 bool hit = false;
+const char* failedOperation = "";
 bool dataSynced = true;
 bool renamedUnsynced = false;
 QByteArray unreadable;
@@ -53,10 +54,11 @@ bool fdUnderDirectory(int fd) {
 }
 
 // True when this counted operation is the one that must fail.
-bool failThisOperation() {
+bool failThisOperation(const char* what) {
     const int number = operations++;
     if (plan.kind == syscall_faults::Kind::FailOperation && number == plan.at) {
         hit = true;
+        failedOperation = what;
         errno = plan.error;
         return true;
     }
@@ -74,11 +76,12 @@ QByteArrayView lastComponent(const char* path) {
 }
 
 bool refuseOpen(const char* path, int flags) {
-    if (!unreadable.isEmpty() && path && lastComponent(path) == unreadable && !opensForWriting(flags)) {
+    if (!unreadable.isEmpty() && path && lastComponent(path) == unreadable &&
+        !opensForWriting(flags)) {
         errno = EACCES;
         return true;
     }
-    return underDirectory(path) && opensForWriting(flags) && failThisOperation();
+    return underDirectory(path) && opensForWriting(flags) && failThisOperation("open");
 }
 
 // A file given its name while the bytes last written are not known to be on the disk.
@@ -96,15 +99,29 @@ void arm(const Plan& p) {
     operations = 0;
     bytesWritten = 0;
     hit = false;
+    failedOperation = "";
     dataSynced = true;
     renamedUnsynced = false;
     armed = true;
 }
-void disarm() { armed = false; }
-int operationsSeen() { return operations; }
-bool faultHit() { return hit; }
-bool unsyncedDataPutInPlace() { return renamedUnsynced; }
-void failReadsOf(const QByteArray& fileName) { unreadable = fileName; }
+void disarm() {
+    armed = false;
+}
+int operationsSeen() {
+    return operations;
+}
+bool faultHit() {
+    return hit;
+}
+const char* failedOperationName() {
+    return failedOperation;
+}
+bool unsyncedDataPutInPlace() {
+    return renamedUnsynced;
+}
+void failReadsOf(const QByteArray& fileName) {
+    unreadable = fileName;
+}
 } // namespace syscall_faults
 
 extern "C" {
@@ -127,13 +144,14 @@ ssize_t write(int fd, const void* data, size_t size) {
     static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
     if (!fdUnderDirectory(fd))
         return real(fd, data, size);
-    if (failThisOperation())
+    if (failThisOperation("write"))
         return -1;
     size_t allowed = size;
     if (plan.kind != syscall_faults::Kind::FailOperation && plan.at >= 0) {
         const long long room = plan.at - bytesWritten;
         if (room < static_cast<long long>(size)) {
             hit = true;
+            failedOperation = "write";
             if (plan.kind == syscall_faults::Kind::FailAfter || room <= 0) {
                 errno = plan.error;
                 return -1;
@@ -151,7 +169,7 @@ ssize_t write(int fd, const void* data, size_t size) {
 
 int fdatasync(int fd) {
     const bool watched = fdUnderDirectory(fd);
-    if (watched && failThisOperation())
+    if (watched && failThisOperation("sync"))
         return -1;
     static const auto real = next<int (*)(int)>("fdatasync");
     const int result = real(fd);
@@ -162,7 +180,7 @@ int fdatasync(int fd) {
 
 int fsync(int fd) {
     const bool watched = fdUnderDirectory(fd);
-    if (watched && failThisOperation())
+    if (watched && failThisOperation("sync"))
         return -1;
     static const auto real = next<int (*)(int)>("fsync");
     const int result = real(fd);
@@ -172,21 +190,22 @@ int fsync(int fd) {
 }
 
 int rename(const char* from, const char* to) {
-    if (underDirectory(to) && failThisOperation())
+    if (underDirectory(to) && failThisOperation("rename"))
         return -1;
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     return putInPlace(underDirectory(to), real(from, to));
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
-    if (underDirectory(to) && failThisOperation())
+    if (underDirectory(to) && failThisOperation("rename"))
         return -1;
-    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    static const auto real =
+        next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return putInPlace(underDirectory(to), real(fromDir, from, toDir, to, flags));
 }
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
-    if (underDirectory(to) && failThisOperation())
+    if (underDirectory(to) && failThisOperation("link"))
         return -1;
     static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
     return putInPlace(underDirectory(to), real(fromDir, from, toDir, to, flags));

@@ -26,6 +26,8 @@ void arm(const Plan& plan);
 void disarm();
 int operationsSeen();
 bool faultHit();
+// What the fault hit: "open", "write", "sync", "link" or "rename".
+const char* failedOperationName();
 // Whether a file was renamed or linked into place while the bytes last written to the
 // directory had not been synced to disk successfully.
 bool unsyncedDataPutInPlace();

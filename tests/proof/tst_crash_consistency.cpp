@@ -111,8 +111,8 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
     std::uniform_int_distribution<int> firstSize(1, 60);
 
     int onDisk = 1;
-    int insideSave = 0;   // kills that landed between the start and the end of a save
-    int leftovers = 0;    // temporary files a kill left beside the register
+    int insideSave = 0; // kills that landed between the start and the end of a save
+    int leftovers = 0;  // temporary files a kill left beside the register
     for (int kill = 0; kill < Kills; ++kill) {
         const int first = firstSize(random);
         int report[2];
@@ -146,12 +146,18 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
         recording.calls.clear();
         TForm1 loaded;
         const QString at = QStringLiteral("kill %1 (sizes %2..%3, %4 saved)")
-                               .arg(kill).arg(first).arg(last).arg(saved.size());
+                               .arg(kill)
+                               .arg(first)
+                               .arg(last)
+                               .arg(saved.size());
         QVERIFY2(recording.calls.isEmpty(), qPrintable(at + ": " + recording.calls.join('|')));
         const int n = loaded.RecordCount;
-        QVERIFY2(n == onDisk || (n >= first && n <= last), qPrintable(at + QStringLiteral(": %1 receipts").arg(n)));
-        QVERIFY2(sample::holds(loaded, n), qPrintable(at + QStringLiteral(": not the image of %1").arg(n)));
-        QVERIFY2(saved.isEmpty() || n >= saved.last(), qPrintable(at + ": a finished save was lost"));
+        QVERIFY2(n == onDisk || (n >= first && n <= last),
+                 qPrintable(at + QStringLiteral(": %1 receipts").arg(n)));
+        QVERIFY2(sample::holds(loaded, n),
+                 qPrintable(at + QStringLiteral(": not the image of %1").arg(n)));
+        QVERIFY2(saved.isEmpty() || n >= saved.last(),
+                 qPrintable(at + ": a finished save was lost"));
         onDisk = n;
 
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))

@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QtEndian>
 
 namespace {
@@ -104,12 +104,13 @@ void TestHostileFiles::registerFile_data() {
     QTest::newRow("size 0") << B << QByteArray() << false << 0 << 1;
     QTest::newRow("size 1127") << B << one.left(RecordSize - 1) << true << 0 << 1;
     QTest::newRow("size 1129") << B << one + 'x' << true << 1 << 1;
-    QTest::newRow("size 3*1128+500") << B << three + sample::registerBytes(1).left(500) << true << 3 << 1;
+    QTest::newRow("size 3*1128+500")
+        << B << three + sample::registerBytes(1).left(500) << true << 3 << 1;
     QTest::newRow("size 3*1128") << B << three << false << 3 << 4;
-    QTest::newRow("length byte 51") << B << withByte(one, registerfile::columnOffset(ColClient), 51)
-                                    << false << 1 << 2;
-    QTest::newRow("length byte 255") << B << withByte(one, registerfile::columnOffset(ColFault), 255)
-                                     << false << 1 << 2;
+    QTest::newRow("length byte 51")
+        << B << withByte(one, registerfile::columnOffset(ColClient), 51) << false << 1 << 2;
+    QTest::newRow("length byte 255")
+        << B << withByte(one, registerfile::columnOffset(ColFault), 255) << false << 1 << 2;
     QTest::newRow("negative next number")
         << B << withInt32(one, registerfile::NextReceiptNoOffset, -5) << false << 1 << -5;
     QTest::newRow("garbage, whole records") << B << garbage(3 * RecordSize, 7) << false << 3 << -1;
@@ -259,10 +260,11 @@ void TestHostileFiles::textFile_data() {
     QTest::newRow("lone LF") << B << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
     QTest::newRow("LF CR") << B << QByteArray("one\n\rtwo\r\n") << QStringList{"one", "", "two"};
     QTest::newRow("every printable byte") << B << printable + "\r\n" << QStringList{printableText};
-    QTest::newRow("one line of 100000 bytes") << B << QByteArray(100000, 'z')
-                                              << QStringList{QString(100000, QLatin1Char('z'))};
+    QTest::newRow("one line of 100000 bytes")
+        << B << QByteArray(100000, 'z') << QStringList{QString(100000, QLatin1Char('z'))};
     QTest::newRow("directory") << int(Place::Directory) << QByteArray() << QStringList{};
-    QTest::newRow("no read permission") << int(Place::Unreadable) << QByteArray("kept\r\n") << QStringList{};
+    QTest::newRow("no read permission")
+        << int(Place::Unreadable) << QByteArray("kept\r\n") << QStringList{};
 }
 
 void TestHostileFiles::textFile() {

@@ -7,18 +7,21 @@
 #include "platform/text_file.h"
 #include "register/colour_file.h"
 #include "register/font_file.h"
+#include "register/receipt_grid.h"
+#include "settings/warranty_terms.h"
 #include "tests/proof/sample_register.h"
 #include "tests/proof/syscall_faults.h"
 #include "tests/support/fail_device.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/work_dir.h"
-#include "register/receipt_grid.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <sys/mount.h>
 
 using syscall_faults::Kind;
@@ -42,13 +45,17 @@ QStringList names(const QString& directory) {
 }
 
 QStringList termsLines() {
-    return {QStringLiteral("Гарантия не распространяется на телефоны со следами влаги."),
-            QString(), QStringLiteral("Срок ремонта до 14 дней.")};
+    return {QStringLiteral("Гарантия не распространяется на телефоны со следами влаги."), QString(),
+            QStringLiteral("Срок ремонта до 14 дней.")};
 }
 
 Writer writerNamed(const QString& name) {
     if (name == QLatin1String("register"))
-        return {QStringLiteral("base.dat"), [](TForm1& f) { sample::fill(f, 3); f.Save(); },
+        return {QStringLiteral("base.dat"),
+                [](TForm1& f) {
+                    sample::fill(f, 3);
+                    f.Save();
+                },
                 [](TForm1& f) { sample::fill(f, 4); }, [](TForm1& f) { f.Save(); },
                 sample::registerBytes(4)};
     if (name == QLatin1String("colour")) {
@@ -70,16 +77,20 @@ Writer writerNamed(const QString& name) {
                 },
                 [](TForm1& f) { guarded([&] { f.Savef(); }); }, QByteArray()};
     }
-    // The text files have no window of the register behind them: their writer is called
-    // directly, and its result is what the settings dialogs show.
+    // The warranty terms text, written by its dialog's "Ok" as the program does it.
+    auto terms = std::make_shared<std::unique_ptr<TForm9>>();
+    const auto dialog = [terms](TForm1& f) -> TForm9& {
+        if (!*terms)
+            *terms = std::make_unique<TForm9>(f);
+        return **terms;
+    };
     return {QStringLiteral("garant.dat"),
-            [](TForm1&) { QVERIFY(writeTextLines(QStringLiteral("garant.dat"), {QStringLiteral("old")})); },
-            [](TForm1&) {},
-            [](TForm1&) {
-                const WriteResult r = writeTextLines(QStringLiteral("garant.dat"), termsLines());
-                if (!r)
-                    ui().error(r.error);
+            [dialog](TForm1& f) {
+                dialog(f).Memo1->setPlainText(QStringLiteral("old"));
+                guarded([&] { dialog(f).BitBtn1Click(); });
             },
+            [dialog](TForm1& f) { dialog(f).Memo1->setPlainText(termsLines().join('\n')); },
+            [dialog](TForm1& f) { guarded([&] { dialog(f).BitBtn1Click(); }); },
             textFileBytes(termsLines())};
 }
 
@@ -99,13 +110,15 @@ void TestWriteFaults::everyFault_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("error");
-    for (const char* writer : {"register", "colour", "font", "text"}) {
+    for (const char* writer : {"register", "colour", "font", "warranty terms"}) {
         QTest::addRow("%s: Nth operation fails, disk full", writer)
             << writer << int(Kind::FailOperation) << ENOSPC;
         QTest::addRow("%s: Nth operation fails, I/O error", writer)
             << writer << int(Kind::FailOperation) << EIO;
-        QTest::addRow("%s: device full after N bytes", writer) << writer << int(Kind::FailAfter) << ENOSPC;
-        QTest::addRow("%s: write cut short at N bytes", writer) << writer << int(Kind::ShortWrite) << ENOSPC;
+        QTest::addRow("%s: device full after N bytes", writer)
+            << writer << int(Kind::FailAfter) << ENOSPC;
+        QTest::addRow("%s: write cut short at N bytes", writer)
+            << writer << int(Kind::ShortWrite) << ENOSPC;
     }
 }
 
@@ -125,17 +138,19 @@ void TestWriteFaults::everyFault() {
     const QByteArray root = QDir(dir.path()).canonicalPath().toLocal8Bit();
 
     int failures = 0;
+    QStringList reported; // the operations whose failure the user was told of
     for (long long n = 0;; ++n) {
         recording.calls.clear();
         syscall_faults::arm({root, Kind(kind), n, error});
         w.save(form);
         const bool hit = syscall_faults::faultHit();
+        const QString operation = QString::fromLatin1(syscall_faults::failedOperationName());
         const int operations = syscall_faults::operationsSeen();
         const bool unsynced = syscall_faults::unsyncedDataPutInPlace();
         syscall_faults::disarm();
         const QString at = QStringLiteral("fault at %1").arg(n);
-        const QStringList told = writer == QLatin1String("register") ? recording.messages()
-                                                                      : recording.errors();
+        const QStringList told =
+            writer == QLatin1String("register") ? recording.messages() : recording.errors();
         QVERIFY2(told.size() == recording.calls.size() && told.size() <= 1,
                  qPrintable(at + QStringLiteral(": told ") + recording.calls.join('|')));
         QCOMPARE(names(dir.path()), filesBefore);
@@ -145,21 +160,29 @@ void TestWriteFaults::everyFault() {
             const QByteArray now = dir.read(w.file);
             if (!w.expected.isEmpty())
                 QCOMPARE(now, w.expected);
-            QVERIFY2(now != previous, qPrintable(at + QStringLiteral(": saved, yet nothing changed")));
+            QVERIFY2(now != previous,
+                     qPrintable(at + QStringLiteral(": saved, yet nothing changed")));
             QVERIFY2(!unsynced, qPrintable(at + QStringLiteral(": put in place unsynced")));
         } else {
             ++failures;
-            QVERIFY2(dir.read(w.file) == previous, qPrintable(at + QStringLiteral(": the file changed")));
+            if (!reported.contains(operation))
+                reported << operation;
+            QVERIFY2(dir.read(w.file) == previous,
+                     qPrintable(at + QStringLiteral(": the file changed")));
             if (writer == QLatin1String("register"))
                 QCOMPARE(told.first(), SaveFailed);
             else
-                QVERIFY2(!told.first().trimmed().isEmpty(), qPrintable(at + ": an empty error text"));
+                QVERIFY2(!told.first().trimmed().isEmpty(),
+                         qPrintable(at + ": an empty error text"));
             QVERIFY2(hit, qPrintable(at + QStringLiteral(": a save failed with no fault")));
         }
         if (!hit) {
             QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(": failed with no fault")));
             QVERIFY(failures > 0);
-            qInfo("%d failing saves, then a save of %d operations went through", failures, operations);
+            qInfo("%d failing saves (%s), then a save of %d operations went through", failures,
+                  qPrintable(reported.join(QStringLiteral(", "))), operations);
+            if (Kind(kind) == Kind::FailOperation)
+                QCOMPARE(reported, (QStringList{"open", "write", "sync", "link", "rename"}));
             break;
         }
         // Undo a save the fault did not stop, so that each try starts from the old file.
@@ -173,8 +196,10 @@ void TestWriteFaults::codecWritersReportEveryShortfall_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<int>("fault");
     for (const char* writer : {"register", "font", "colour", "text"}) {
-        QTest::addRow("%s: fails after N bytes", writer) << writer << int(FailDevice::Fault::FailAfter);
-        QTest::addRow("%s: short write at N bytes", writer) << writer << int(FailDevice::Fault::ShortWrite);
+        QTest::addRow("%s: fails after N bytes", writer)
+            << writer << int(FailDevice::Fault::FailAfter);
+        QTest::addRow("%s: short write at N bytes", writer)
+            << writer << int(FailDevice::Fault::ShortWrite);
     }
 }
 
@@ -208,7 +233,9 @@ void TestWriteFaults::codecWritersReportEveryShortfall() {
         FailDevice device(FailDevice::Fault(fault), n);
         device.open(QIODevice::WriteOnly);
         QVERIFY2(!write(device), qPrintable(QStringLiteral("a device full after %1 of %2 bytes "
-                                                           "was reported as written").arg(n).arg(size)));
+                                                           "was reported as written")
+                                                .arg(n)
+                                                .arg(size)));
     }
     FailDevice exact(FailDevice::Fault(fault), size);
     exact.open(QIODevice::WriteOnly);
@@ -246,7 +273,8 @@ void TestWriteFaults::fullDiskOnTmpfs() {
     SmallTmpfs disk(outer.file(QStringLiteral("disk")));
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); the test needs root or "
-                                        "CAP_SYS_ADMIN, as in CI").arg(disk.error())));
+                                        "CAP_SYS_ADMIN, as in CI")
+                             .arg(disk.error())));
     const QString path = outer.file(QStringLiteral("disk"));
     QDir::setCurrent(path);
     RecordingUi recording;

@@ -3,7 +3,9 @@
 FailDevice::FailDevice(Fault fault, qint64 limit, QObject* parent)
     : QIODevice(parent), m_fault(fault), m_limit(limit) {}
 
-qint64 FailDevice::readData(char*, qint64) { return -1; }
+qint64 FailDevice::readData(char*, qint64) {
+    return -1;
+}
 
 qint64 FailDevice::writeData(const char* data, qint64 size) {
     ++m_writeCalls;

@@ -9,9 +9,9 @@ class FailDevice : public QIODevice {
     Q_OBJECT
 public:
     enum class Fault {
-        None,        // accepts everything
-        FailAfter,   // writeData() returns -1 once `limit` bytes are in
-        ShortWrite,  // writeData() takes less than asked once `limit` bytes are in, then errors
+        None,       // accepts everything
+        FailAfter,  // writeData() returns -1 once `limit` bytes are in
+        ShortWrite, // writeData() takes less than asked once `limit` bytes are in, then errors
     };
 
     explicit FailDevice(Fault fault = Fault::None, qint64 limit = 0, QObject* parent = nullptr);
