@@ -10,6 +10,7 @@
 #include "settings/warranty_terms.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,7 +79,11 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
         b->setFont(promptFont());
         b->setIconSize(QSize(32, 32));
         b->setGeometry(left, 88, 145, 41);
-        b->setDefault(false);
+        // Neither button is the default: an auto-default button would let Qt make "Нет",
+        // the one after the focused "Да", the prompt's default as it shows. Enter on the
+        // focused button still presses it (eventFilter).
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
         return b;
     };
     BitBtn1 = button("BitBtn1", QStringLiteral("Да"), Picture::Yes, 184);
@@ -90,6 +95,18 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
     // program-wide display shows it and the prompt stays open.
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm8::createStyleLabels() {
