@@ -1,5 +1,6 @@
 #include "printing/card_prompt.h"
 
+#include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
@@ -10,7 +11,6 @@
 #include "settings/warranty_terms.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,33 +80,22 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
         b->setIconSize(QSize(32, 32));
         b->setGeometry(left, 88, 145, 41);
         // Neither button is the default: an auto-default button would let Qt make "Нет",
-        // the one after the focused "Да", the prompt's default as it shows. Enter on the
-        // focused button still presses it (eventFilter).
+        // the one after the focused "Да", the prompt's default as it shows.
         b->setAutoDefault(false);
-        b->installEventFilter(this);
         return b;
     };
     BitBtn1 = button("BitBtn1", QStringLiteral("Да"), Picture::Yes, 184);
     BitBtn2 = button("BitBtn2", QStringLiteral("Нет"), Picture::No, 376);
     setTabOrder(BitBtn1, BitBtn2);
+    auto* enter = new EnterClicksFocusedButton(this);
+    enter->watch(BitBtn1);
+    enter->watch(BitBtn2);
     createStyleLabels();
 
     // "Да" has no error handler of its own: a failure ends it where it happens, the
     // program-wide display shows it and the prompt stays open.
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-}
-
-bool TForm8::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            button->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm8::createStyleLabels() {

@@ -56,9 +56,6 @@ public:
     std::array<QLabel*, 7> styleLabels{}; // Label2 .. Label8
     PrintDialog PrintDialog1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createStyleLabels();
     WarrantyCard cardOfCurrentRow(const QString& period) const;
