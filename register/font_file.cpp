@@ -22,6 +22,14 @@ constexpr quint8 FixedPitch = 2;
 constexpr const char* CharsetProperty = "zavlinFontCharset";
 constexpr const char* PitchProperty = "zavlinFontPitch";
 constexpr const char* ColourProperty = "zavlinFontColour";
+// A height of 0 or a positive cell height has no exact QFont counterpart: the stored height
+// and the size it was made into ride along, so an unchanged font writes back its own height.
+constexpr const char* HeightProperty = "zavlinFontHeight";
+constexpr const char* AppliedSizeProperty = "zavlinFontAppliedSize";
+
+double sizeKey(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : -font.pointSizeF();
+}
 
 enum StyleBit : quint8 { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 
@@ -142,7 +150,10 @@ void setTextColour(QWidget& control, quint32 colour) {
 } // namespace
 
 void applyFontEntry(QWidget& control, const FontEntry& entry, quint32 colour) {
-    control.setFont(fontFromEntry(control.font(), entry));
+    const QFont font = fontFromEntry(control.font(), entry);
+    control.setFont(font);
+    control.setProperty(HeightProperty, entry.height);
+    control.setProperty(AppliedSizeProperty, sizeKey(font));
     control.setProperty(PitchProperty, entry.pitch);
     control.setProperty(CharsetProperty, entry.charset);
     setTextColour(control, colour);
@@ -155,6 +166,10 @@ FontEntry fontEntryOf(const QWidget& control) {
     const quint8 pitch = propertyOr<quint8>(control, PitchProperty, 0);
     if (!control.font().fixedPitch() && pitch != FixedPitch)
         entry.pitch = pitch;
+    const QVariant height = control.property(HeightProperty);
+    if (height.isValid() &&
+        control.property(AppliedSizeProperty).toDouble() == sizeKey(control.font()))
+        entry.height = height.toInt();
     entry.handle = static_cast<qint32>(qHash(control.font().key()) & 0x7FFFFFFF);
     return entry;
 }
@@ -170,6 +185,7 @@ quint32 fontColourOf(const QWidget& control) {
 
 void setControlFont(QWidget& control, const QFont& font, const QColor& colour, quint8 charset) {
     control.setFont(font);
+    control.setProperty(HeightProperty, QVariant()); // the chosen font's own size counts now
     control.setProperty(PitchProperty, font.fixedPitch() ? FixedPitch : 0);
     control.setProperty(CharsetProperty, charset);
     setTextColour(control, valueFromColour(colour));

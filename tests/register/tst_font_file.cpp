@@ -56,6 +56,8 @@ private slots:
     void stylesAreBits();
     void applyingSetsHeightStyleAndFaceOnlyWhenNamed();
     void handleIsNotUsed();
+    void unchangedFontWritesBackItsStoredHeight_data();
+    void unchangedFontWritesBackItsStoredHeight();
     void openfAppliesTheTableFontAndArmsTheDeferredStep();
     void missingOrShortFontFileLeavesTheDesignedFont_data();
     void missingOrShortFontFileLeavesTheDesignedFont();
@@ -174,6 +176,29 @@ void FontFileTest::handleIsNotUsed() {
     const QFont fa = fontFromEntry(QFont(), decodeFontRecord(a)->entries[0]);
     const QFont fb = fontFromEntry(QFont(), decodeFontRecord(b)->entries[0]);
     QCOMPARE(fa, fb);
+}
+
+void FontFileTest::unchangedFontWritesBackItsStoredHeight_data() {
+    QTest::addColumn<qint32>("height");
+    QTest::newRow("character height") << -13;
+    QTest::newRow("default height") << 0;
+    QTest::newRow("cell height") << 16;
+}
+
+void FontFileTest::unchangedFontWritesBackItsStoredHeight() {
+    // A cancelled font dialog still writes the font file: the height read must go back as read.
+    QFETCH(qint32, height);
+    QPlainTextEdit memo;
+    FontEntry entry;
+    entry.height = height;
+    entry.face = QStringLiteral("Arial");
+    applyFontEntry(memo, entry, 0);
+    QCOMPARE(fontEntryOf(memo).height, height);
+    // A font chosen afterwards writes its own height.
+    QFont chosen(QStringLiteral("Arial"));
+    chosen.setPixelSize(21);
+    setControlFont(memo, chosen, Qt::black);
+    QCOMPARE(fontEntryOf(memo).height, -21);
 }
 
 void FontFileTest::openfAppliesTheTableFontAndArmsTheDeferredStep() {
