@@ -19,10 +19,12 @@ QFont clockFont(int pixelHeight) {
 }
 
 void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
-    if (!memo)
+    if (!memo || lines.isEmpty())
         return;
-    for (const QString& line : lines)
-        memo->appendPlainText(line);
+    // In one paragraph run: appending line by line would drop leading empty lines, since an
+    // empty line appended to an empty memo leaves it empty, and an empty first line means
+    // something to the printouts.
+    memo->appendPlainText(lines.join(QLatin1Char('\n')));
 }
 } // namespace
 
