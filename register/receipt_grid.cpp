@@ -1,6 +1,7 @@
 #include "register/receipt_grid.h"
 
 #include "platform/program_error.h"
+#include "register/receipt_columns.h"
 #include "register/receipt_table.h"
 
 #include <QHeaderView>
@@ -24,6 +25,14 @@ ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
         if (!m_silent)
             emit clickNotification();
     });
+    // Every cell of a row takes its colour from the row's issue date and readiness mark.
+    connect(&table, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.column() > ColReady || bottomRight.column() < ColIssued)
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    repaintGridRow(row + 1);
+            });
     connect(&table, &QAbstractItemModel::rowsInserted, this, [this] {
         if (!selectionModel()->hasSelection()) {
             const QSignalBlocker block(selectionModel());
@@ -111,6 +120,27 @@ int ReceiptGrid::selectionBottom() const {
     for (const QItemSelectionRange& range : selection)
         bottom = std::max(bottom, range.bottom() + 1);
     return bottom > 0 ? bottom : currentGridRow();
+}
+
+void ReceiptGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    // The view repaints only the rows that joined or left the selection, but only the
+    // bottom row is blue: when the bottom moves inside the selection (Shift and an arrow,
+    // a drag back), the old bottom takes its state colour again and the new one turns blue.
+    const int bottom = selectionBottom();
+    if (bottom == m_paintedBottom)
+        return;
+    repaintGridRow(m_paintedBottom);
+    repaintGridRow(bottom);
+    m_paintedBottom = bottom;
+}
+
+void ReceiptGrid::repaintGridRow(int row) {
+    if (row < 1 || row > m_table.rowCount())
+        return;
+    viewport()->update(
+        QRect(0, rowViewportPosition(row - 1), viewport()->width(), rowHeight(row - 1)));
 }
 
 int ReceiptGrid::currentGridRow() const {

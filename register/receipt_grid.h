@@ -32,11 +32,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void applyDesign();
     void keepSelectionOnShownRows();
+    void repaintGridRow(int row);
 
     ReceiptTable& m_table;
-    bool m_silent = false; // selection moves made by the grid itself notify nothing
+    bool m_silent = false;   // selection moves made by the grid itself notify nothing
+    int m_paintedBottom = 0; // the row last painted blue as the bottom of the selection
 };

@@ -23,7 +23,7 @@ fi
 # The printed receipt: its first page, trimmed to the printed part with a white margin.
 if [ -f "$work/pictures/receipt.pdf" ]; then
   pdftoppm -png -r 120 -f 1 -l 1 -singlefile -- "$work/pictures/receipt.pdf" "$work/receipt-page"
-  convert "$work/receipt-page.png" -trim +repage -bordercolor white -border 24 \
+  convert "$work/receipt-page.png" -trim +repage -bordercolor white -border 24 -strip \
     "$work/pictures/receipt.png"
   rm -f -- "$work/pictures/receipt.pdf"
 fi

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStringEncoder>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -21,6 +22,28 @@ namespace shopday {
 class PdfUi : public RecordingUi {
 public:
     QString nextPdf; // full path of the file the next confirmed print dialog writes
+    // Modal windows run their own event loop (QDialog::exec, as the real seam does), driven
+    // by onModal from a zero-delay timer inside it; one left running after 10 s is rejected
+    // and named in stuckModals.
+    bool execModals = false;
+    QStringList stuckModals;
+    int showModal(QDialog& dialog) override {
+        if (!execModals)
+            return RecordingUi::showModal(dialog);
+        calls << QStringLiteral("modal: ") + dialog.objectName();
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            if (onModal)
+                onModal(dialog);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &dialog, [this, &dialog] {
+            stuckModals << dialog.objectName();
+            dialog.reject();
+        });
+        guard.start(10000);
+        return dialog.exec();
+    }
     // Confirmed unless the test queued a cancel in printerAnswers.
     bool choosePrinter(QPrinter& printer, QWidget*) override {
         calls << QStringLiteral("printer");

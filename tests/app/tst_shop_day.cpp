@@ -16,6 +16,7 @@
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
 #include "reports/report_window.h"
+#include "settings/about_box.h"
 #include "settings/general_settings.h"
 #include "settings/receipt_settings.h"
 #include "settings/warranty_terms.h"
@@ -27,12 +28,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -129,6 +133,10 @@ private slots:
     void restartOnTheSameFolder();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
+    void aboutBox();
+    void eveningMistakes();
+    void theDialogsInTheirOwnEventLoops();
+    void anotherShopsFilesInOtherLetterCase();
     void cleanupTestCase();
 
 private:
@@ -138,9 +146,12 @@ private:
     // Modal windows are driven by `drive` while they are shown, instead of a person.
     void answerModals(std::function<void(QDialog&)> drive);
     // Takes in one phone through "Новый"; the print prompt answered by `prompt`.
-    // Ctrl+N instead of the button when `byShortcut`.
+    // How the master goes through the new receipt dialog.
+    enum class Way { Mouse, CtrlNThenMouse, EnterFromBoxToBox };
     void takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
-                bool byShortcut = false);
+                Way way = Way::Mouse);
+    // The dialog filled by typing into whatever has the focus, Enter moving it on.
+    void typeAlongTheEnterChain(TForm2& intake, const Intake& phone);
     // The fill colour the grid paints in a receipt row, beside the text of its battery number.
     QColor paintedFill(int row);
     QStringList expectedRow(int receipt) const;
@@ -305,12 +316,49 @@ QColor ShopDayTest::paintedFill(int row) {
     return grid.viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
 }
 
-void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
-                         bool byShortcut) {
+void ShopDayTest::typeAlongTheEnterChain(TForm2& intake, const Intake& phone) {
+    const auto enterIn = [](QWidget* box) {
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    // The dialog opens for the next receipt with the cursor in the client's name, where the
+    // master starts typing. It is left where the previous receipt left it, here on "ОК"
+    // (TForm2::prepare moves no focus), so the master clicks into the box first.
+    QEXPECT_FAIL("", "the new receipt dialog keeps the focus of the previous receipt", Continue);
+    QCOMPARE(QApplication::focusWidget(), intake.Edit1);
+    if (QApplication::focusWidget() != intake.Edit1)
+        QTest::mouseClick(intake.Edit1, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), intake.Edit1);
+    typeText(intake.Edit1, phone.client);
+    enterIn(intake.Edit1);
+    QTRY_COMPARE(QApplication::focusWidget(), intake.Edit2);
+    QTest::keyClicks(intake.Edit2, phone.phone);
+    enterIn(intake.Edit2);
+    // The manufacturer typed over the selected "Nokia".
+    QTRY_COMPARE(QApplication::focusWidget(), intake.ComboBox1);
+    QTest::keyClick(intake.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(intake.ComboBox1, QString::fromLatin1(Makers[phone.maker]));
+    enterIn(intake.ComboBox1);
+    QTest::keyClicks(intake.Edit4, phone.model);
+    enterIn(intake.Edit4);
+    QTest::keyClicks(intake.Edit5, phone.imei);
+    enterIn(intake.Edit5);
+    QTest::keyClicks(intake.Edit6, phone.battery);
+    enterIn(intake.Edit6);
+    enterIn(intake.ComboBox2); // the first fault, as selected
+    QTest::keyClicks(intake.Edit8, phone.price);
+    enterIn(intake.Edit8); // presses "ОК"
+}
+
+void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt, Way way) {
     TForm2& intake = *program->Form2;
     TForm5& printPrompt = *program->Form5;
     answerModals([&](QDialog& shown) {
-        if (&shown == &intake) {
+        if (&shown == &intake && way == Way::EnterFromBoxToBox) {
+            QCOMPARE(phone.fault, 0);
+            QCOMPARE(phone.charger, intake.CheckBox3->isChecked());
+            typeAlongTheEnterChain(intake, phone);
+        } else if (&shown == &intake) {
             typeText(intake.Edit1, phone.client);
             QTest::keyClicks(intake.Edit2, phone.phone);
             if (phone.maker != 0)
@@ -333,7 +381,7 @@ void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>
             prompt(printPrompt);
         }
     });
-    if (byShortcut)
+    if (way == Way::CtrlNThenMouse)
         QTest::keyClick(&main(), Qt::Key_N, Qt::ControlModifier); // "Новая квитанция"
     else
         QTest::mouseClick(main().BitBtn2, Qt::LeftButton); // "Новый"
@@ -397,7 +445,9 @@ void ShopDayTest::takeInThePhonesOfTheDay() {
             [](TForm5& prompt) {
                 QTest::mouseClick(prompt.BitBtn2, Qt::LeftButton); // "Нет"
             },
-            n == 4);
+            n == 4   ? Way::CtrlNThenMouse
+            : n == 3 ? Way::EnterFromBoxToBox
+                     : Way::Mouse);
         QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5"}));
         QStringList row = expectedRow(n);
         row[ColReceiptPrinted] = QStringLiteral("-");
@@ -697,6 +747,8 @@ void ShopDayTest::deleteAMistakenReceipt() {
     QCOMPARE(main().table().shownRowCount(), 4);
     QCOMPARE(rowCells(main(), 3), fourth);
     QCOMPARE(rowCells(main(), 4), QStringList(ColumnCount, QString()));
+    QCOMPARE(main().grid().selectionBottom(), 3);
+    QCOMPARE(main().CurrentRow, 3);
     const QByteArray file = dir->read(QStringLiteral("base.dat"));
     QCOMPARE(file.size(), 3 * RecordSize);
     QCOMPARE(recordFields(file.mid(2 * RecordSize)),
@@ -713,6 +765,8 @@ void ShopDayTest::restartOnTheSameFolder() {
         filesBefore[QString::fromLatin1(name)] = dir->read(QString::fromLatin1(name));
     const ColourRecord colours = main().colours;
 
+    main().N11->trigger(); // "Выход"
+    QVERIFY(!main().isVisible());
     program.reset();
     QVERIFY(noWindowLeftOpen());
     startProgram();
@@ -784,6 +838,241 @@ void ShopDayTest::filesComeBackByteForByte() {
     QVERIFY(!program->Form7->isVisible() && !program->Form9->isVisible() &&
             !program->Form10->isVisible());
     QCOMPARE(dir->read(file).toHex(' '), filesBefore[file].toHex(' '));
+    ui->calls.clear();
+}
+
+void ShopDayTest::aboutBox() {
+    QStringList opened;
+    answerModals([&](QDialog& shown) {
+        if (&shown != program->AboutBox)
+            return;
+        QTest::mouseClick(program->AboutBox->Label1, Qt::LeftButton);
+        QTest::mouseClick(program->AboutBox->Label2, Qt::LeftButton);
+        QTest::mouseClick(program->AboutBox->OKButton, Qt::LeftButton);
+    });
+    QTest::keyClick(&main(), Qt::Key_F2);
+    QCOMPARE(ui->calls.size(), 3);
+    QCOMPARE(ui->calls[0], QStringLiteral("modal: AboutBox"));
+    QVERIFY2(ui->calls[1].startsWith(QLatin1String("open: mailto:")), qPrintable(ui->calls[1]));
+    QVERIFY2(ui->calls[2].startsWith(QLatin1String("open: http")), qPrintable(ui->calls[2]));
+    QVERIFY(!program->AboutBox->isVisible());
+    ui->calls.clear();
+}
+
+// Two slips at closing time. The last phone is issued with a unit but no count: the card
+// cannot say its period, the error is shown and the prompt waits for "Нет". Its sum was typed
+// with kopecks, which the report cannot add: the report stops with the error.
+void ShopDayTest::eveningMistakes() {
+    TForm3& issue = *program->Form3;
+    TForm8& card = *program->Form8;
+    bool promptStayed = false;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            QCOMPARE(issue.Edit9->text(), QString());
+            QTest::keyClicks(issue.Edit8, QStringLiteral("750,50"));
+            clickMark(issue.CheckBox1);
+            pickItem(issue.ComboBox1, 0); // "дней", and no count
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else if (&shown == &card) {
+            QTest::mouseClick(card.BitBtn1, Qt::LeftButton); // "Да"
+            promptStayed = card.isVisible();
+            QTest::mouseClick(card.BitBtn2, Qt::LeftButton); // "Нет"
+        }
+    });
+    main().grid().selectGridRow(3);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8",
+                                     "error: '' is not a valid integer value."}));
+    QVERIFY(promptStayed);
+    QVERIFY(!card.isVisible() && !issue.isVisible());
+    QCOMPARE(main().cell(ColIssued, 3), QStringLiteral("23.12.2026"));
+    QCOMPARE(main().cell(ColWarranty, 3), QString());
+    QCOMPARE(main().cell(ColCharged, 3), QStringLiteral("750,50"));
+
+    ui->calls.clear();
+    TForm4& report = *program->Form4;
+    QString count;
+    answerModals([&](QDialog& shown) {
+        if (&shown != &report)
+            return;
+        QTest::mouseClick(report.Button1, Qt::LeftButton); // this month
+        count = report.Label9->text();
+        QTest::mouseClick(report.Button2, Qt::LeftButton);
+    });
+    main().N16->trigger();
+    QCOMPARE(ui->calls,
+             QStringList({"modal: Form4", "error: '750,50' is not a valid integer value."}));
+    QCOMPARE(count, QString()); // the first run of this start: nothing shown before
+    ui->calls.clear();
+}
+
+// The same windows run modally the way the program runs them for a person, each in its own
+// event loop: the print prompt ends the new receipt dialog beneath it, the card prompt
+// returns to the issue dialog, and every loop ends.
+void ShopDayTest::theDialogsInTheirOwnEventLoops() {
+    ui->execModals = true;
+    ui->nextPdf = pdf(QStringLiteral("receipt-5.pdf"));
+    const Intake phone{QStringLiteral("Орлова Мария"),
+                       QStringLiteral("8-911-222-33-44"),
+                       1,
+                       QStringLiteral("C65"),
+                       QStringLiteral("355555555555555"),
+                       QString(),
+                       2,
+                       QStringLiteral("900"),
+                       false};
+    takeIn(phone, [](TForm5& prompt) { QTest::mouseClick(prompt.BitBtn1, Qt::LeftButton); });
+    QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5", "printer"}));
+    QCOMPARE(main().RecordCount, 4);
+    QCOMPARE(main().cell(ColReceiptNo, 4), QStringLiteral("5"));
+    QCOMPARE(main().cell(ColReceiptPrinted, 4), QStringLiteral("+"));
+    QVERIFY(QFileInfo::exists(ui->nextPdf));
+
+    ui->calls.clear();
+    TForm3& issue = *program->Form3;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            clickMark(issue.RadioButton1);
+            clickMark(issue.CheckBox1);
+            QTest::keyClicks(issue.Edit9, QStringLiteral("14"));
+            pickItem(issue.ComboBox1, 0); // "дней"
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else if (&shown == program->Form8) {
+            QTest::mouseClick(program->Form8->BitBtn2, Qt::LeftButton); // "Нет"
+        }
+    });
+    main().grid().selectGridRow(4);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    ui->execModals = false;
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8"}));
+    QCOMPARE(ui->stuckModals, QStringList());
+    QCOMPARE(main().cell(ColWarranty, 4), QStringLiteral("14 дней"));
+    QVERIFY(noWindowLeftOpen());
+    ui->calls.clear();
+}
+
+// The program moves to a second shop, whose files were written elsewhere, by another writer of
+// the same formats, with names in other letter case. They load, and saving writes the same
+// files back under their own names, field for field, the colour file's reserved bytes too.
+void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
+    main().N11->trigger();
+    program.reset();
+    WorkDir other;
+    const StoredSettings settings{
+        QStringLiteral("ИП Иванов"),        QStringLiteral("Иванов И.И."), QString(),
+        QStringLiteral("Гарантия 14 дней"), QStringLiteral("грн"),         31};
+    QList<QStringList> rows;
+    rows << QStringList{"29",    QString(50, QChar(0x0416)),
+                        "-",     "Nokia 6300",
+                        "356",   "",
+                        "вода",  "01.12.2026",
+                        "",      "05.12.2026",
+                        "OK",    "ТА",
+                        "100",   "300",
+                        "+",     "7 дней",
+                        "чистка"};
+    rows << QStringList{"30",   "Борисов",    "8-950", "Fly DS120", "357", "",
+                        "сеть", "20.12.2026", "500",   "",          "-",   ";АКБ;Зар",
+                        "",     "",           "-",     "",          ""};
+    QByteArray base;
+    for (const QStringList& row : rows)
+        base += registerRecord(row, settings);
+    const QByteArray colour = QByteArray::fromHex("008000000000ff00ffff00000b0000ff00010203");
+    const QByteArray footer = windows1251(QStringLiteral("Строка один\r\n\r\nСтрока три\r\n"));
+    const QString longTerm = QStringLiteral(
+        "Гарантия не распространяется на телефоны со следами вскрытия, попадания влаги, "
+        "механическими повреждениями, а также на аккумуляторы и зарядные устройства.");
+    const QByteArray terms =
+        windows1251(QStringLiteral("Условия\r\n") + longTerm + QStringLiteral("\r\n"));
+    other.write(QStringLiteral("BASE.DAT"), base);
+    other.write(QStringLiteral("Font.Dat"), filesBefore.value(QStringLiteral("font.dat")));
+    other.write(QStringLiteral("COLOR.DAT"), colour);
+    other.write(QStringLiteral("Garant.dat"), terms);
+    other.write(QStringLiteral("Kvit.DAT"), footer);
+    const QStringList names = QDir(other.path()).entryList(QDir::Files, QDir::Name);
+
+    startProgram();
+    QCOMPARE(ui->calls, QStringList());
+    waitForDeferredStep();
+    QCOMPARE(main().RecordCount, 2);
+    QCOMPARE(rowCells(main(), 1), rows[0]);
+    QCOMPARE(rowCells(main(), 2), rows[1]);
+    QCOMPARE(main().NextReceiptNo, 31);
+    QCOMPARE(main().Currency, QStringLiteral("грн"));
+    QCOMPARE(main().colours.rowFill, quint8(0));
+    QCOMPARE(program->Form7->Memo1->toPlainText(), QStringLiteral("Строка один\n\nСтрока три"));
+    QCOMPARE(program->Form9->Memo1->toPlainText(), QStringLiteral("Условия\n") + longTerm);
+    QCOMPARE(program->Form7->Edit4->text(), settings.title);
+
+    bool coloursOff = false;
+    answerModals([&](QDialog& shown) {
+        if (&shown == program->Form10) {
+            coloursOff = !program->Form10->CheckBox1->isChecked() &&
+                         !program->Form10->GroupBox1->isEnabled();
+            QTest::mouseClick(program->Form10->BitBtn1, Qt::LeftButton);
+        } else if (&shown == program->Form7) {
+            QTest::mouseClick(program->Form7->BitBtn1, Qt::LeftButton);
+        }
+    });
+    main().N13->trigger();
+    main().N8->trigger();
+    QVERIFY(coloursOff);
+    QCOMPARE(ui->calls, QStringList({"modal: Form10", "modal: Form7"}));
+    QCOMPARE(QDir(other.path()).entryList(QDir::Files, QDir::Name), names);
+    QCOMPARE(other.read(QStringLiteral("COLOR.DAT")).toHex(' '), colour.toHex(' '));
+    QCOMPARE(other.read(QStringLiteral("Kvit.DAT")), footer);
+    const QByteArray saved = other.read(QStringLiteral("BASE.DAT"));
+    QCOMPARE(saved.size(), base.size());
+    for (int r = 0; r < 2; ++r)
+        QCOMPARE(recordFields(saved.mid(r * RecordSize, RecordSize)),
+                 recordFields(base.mid(r * RecordSize, RecordSize)));
+
+    // A card printed straight after the start, the terms dialog never opened: its long terms
+    // paragraph prints in the lines the memo shows once it is opened.
+    ui->calls.clear();
+    ui->nextPdf = other.file(QStringLiteral("card-30.pdf"));
+    TForm3& issue = *program->Form3;
+    answerModals([&](QDialog& shown) {
+        if (&shown == &issue) {
+            clickMark(issue.CheckBox1);
+            QTest::keyClicks(issue.Edit9, QStringLiteral("1"));
+            pickItem(issue.ComboBox1, 2); // "лет"
+            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        } else if (&shown == program->Form8) {
+            QTest::mouseClick(program->Form8->BitBtn1, Qt::LeftButton);
+        }
+    });
+    main().grid().selectGridRow(2);
+    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8", "printer"}));
+    QStringList shownTerms;
+    answerModals([&](QDialog& shown) {
+        if (&shown != program->Form9)
+            return;
+        // The lines as the memo itself lays them out on the screen.
+        QPlainTextEdit& memo = *program->Form9->Memo1;
+        memo.grab();
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                shownTerms << block.text().mid(line.textStart(), line.textLength()).simplified();
+            }
+        QTest::mouseClick(program->Form9->BitBtn2, Qt::LeftButton); // "Отмена"
+    });
+    main().N12->trigger();
+    QVERIFY2(shownTerms.size() >= 3, qPrintable(shownTerms.join(QLatin1Char('|'))));
+    const PdfText card = pdfText(ui->nextPdf);
+    QCOMPARE(card.lines,
+             QStringList({"Гарантийный талон", settings.firm,
+                          "Дата выдачи: 23.12.2026г. гарантийный срок работы телефона: 1 год",
+                          "Ф.И.О.: Борисов", "Модель телефона: Fly DS120", "IMEI: 357",
+                          "Заявленная неисправность: сеть", "Подпись мастера_____________", Rule,
+                          "Гарантийные обязательства"}) +
+                 shownTerms + QStringList{Rule});
+    keepPages(ui->nextPdf, QStringLiteral("card-30"));
+
+    main().N11->trigger();
+    program.reset();
     ui->calls.clear();
 }
 

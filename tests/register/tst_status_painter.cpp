@@ -16,6 +16,10 @@ private slots:
     void settingsColoursAreTheOnesUsed();
     void renderedRowsShowTheirColours();
     void renderedTextStandsAtTheCellCorner();
+    void movingTheBottomOfTheSelectionRepaintsBothRows_data();
+    void movingTheBottomOfTheSelectionRepaintsBothRows();
+    void writingTheStateRepaintsTheWholeRow_data();
+    void writingTheStateRepaintsTheWholeRow();
 };
 
 namespace {
@@ -144,6 +148,95 @@ void StatusPainterTest::renderedTextStandsAtTheCellCorner() {
     QVERIFY(hasInk(cell.right() - 1));
     const QRect next = grid.visualRect(grid.model()->index(0, ColPhone));
     QCOMPARE(image.pixelColor(next.left() + 30, next.bottom() - 2), yellow);
+}
+
+namespace {
+// Collects what the grid's cells repaint, as the screen would get it.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget& cells) { cells.installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
+void StatusPainterTest::movingTheBottomOfTheSelectionRepaintsBothRows_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("oldBottom");
+    QTest::addColumn<int>("newBottom");
+    // Rows 2..3 are selected, row 3 blue; Shift+Down makes row 4 the bottom, Shift+Up row 2.
+    QTest::newRow("extended down") << int(Qt::Key_Down) << 3 << 4;
+    QTest::newRow("shrunk up") << int(Qt::Key_Up) << 3 << 2;
+}
+
+// Only the bottom row of a selection is blue, so when the bottom moves within the selection
+// the row that was blue must be painted again in its state colour, and the new bottom in
+// blue, although neither row joined or left the selection.
+void StatusPainterTest::movingTheBottomOfTheSelectionRepaintsBothRows() {
+    QFETCH(int, key);
+    QFETCH(int, oldBottom);
+    QFETCH(int, newBottom);
+    MainWindowFixture f;
+    for (int i = 0; i < 5; ++i)
+        f.addReceipt({}, QStringLiteral("-"));
+    QVERIFY(f.showActive());
+    ReceiptGrid& grid = f.form->grid();
+    grid.setFocus();
+    grid.selectGridRow(2);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(grid.selectionBottom(), oldBottom);
+    QTest::qWait(50);
+    PaintedRegion painted(*grid.viewport());
+    QTest::keyClick(&grid, Qt::Key(key), Qt::ShiftModifier);
+    QCOMPARE(grid.selectionBottom(), newBottom);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QTest::qWait(50);
+    for (const int row : {oldBottom, newBottom})
+        for (const int column : {int(ColReceiptNo), int(ColClient), int(ColModel)}) {
+            const QRect cell = grid.visualRect(grid.model()->index(row - 1, column));
+            QVERIFY2(painted.region.contains(cell),
+                     qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
+        }
+    f.form->close();
+    QVERIFY(f.noWindowLeftOpen());
+}
+
+void StatusPainterTest::writingTheStateRepaintsTheWholeRow_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("issued") << int(ColIssued) << "22.12.2026";
+    QTest::newRow("ready") << int(ColReady) << "OK";
+}
+
+// The colour of every cell of a row follows the row's issue date and readiness mark, so a
+// change of either (the edit and issue dialog writes them) repaints the whole row, not the
+// one cell written.
+void StatusPainterTest::writingTheStateRepaintsTheWholeRow() {
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    MainWindowFixture f;
+    for (int i = 0; i < 3; ++i)
+        f.addReceipt({}, QStringLiteral("-"));
+    QVERIFY(f.showActive());
+    ReceiptGrid& grid = f.form->grid();
+    grid.selectGridRow(3);
+    QTest::qWait(50);
+    PaintedRegion painted(*grid.viewport());
+    f.form->setCell(column, 2, text);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QTest::qWait(50);
+    for (const int other : {int(ColReceiptNo), int(ColClient), int(ColEstimate)}) {
+        const QRect cell = grid.visualRect(grid.model()->index(1, other));
+        QVERIFY2(painted.region.contains(cell), qPrintable(QStringLiteral("column %1").arg(other)));
+    }
+    f.form->close();
+    QVERIFY(f.noWindowLeftOpen());
 }
 
 QTEST_MAIN(StatusPainterTest)
