@@ -20,7 +20,7 @@ QFont clockFont(int pixelHeight) {
 }
 
 void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
-    if (!memo)
+    if (!memo || lines.isEmpty())
         return;
     for (const QString& line : lines)
         appendMemoLine(*memo, line);
