@@ -230,8 +230,12 @@ void TForm2::limitModelLength() {
 
 void TForm2::prepareAndShow() {
     prepare();
-    if (!isVisible())
-        ui().showModal(*this);
+    if (isVisible())
+        return;
+    // A new receipt starts at the client's name, wherever the previous one left the cursor:
+    // typing the next name into the price box would lose its letters to the digit filter.
+    Edit1->setFocus();
+    ui().showModal(*this);
 }
 
 // Leaves the kit check boxes, the hand-typing boxes' visibility and the currency alone:

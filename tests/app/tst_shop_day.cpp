@@ -323,12 +323,7 @@ void ShopDayTest::typeAlongTheEnterChain(TForm2& intake, const Intake& phone) {
         QTest::keyClick(box, Qt::Key_Return);
     };
     // The dialog opens for the next receipt with the cursor in the client's name, where the
-    // master starts typing. It is left where the previous receipt left it, here on "ОК"
-    // (TForm2::prepare moves no focus), so the master clicks into the box first.
-    QEXPECT_FAIL("", "the new receipt dialog keeps the focus of the previous receipt", Continue);
-    QCOMPARE(QApplication::focusWidget(), intake.Edit1);
-    if (QApplication::focusWidget() != intake.Edit1)
-        QTest::mouseClick(intake.Edit1, Qt::LeftButton);
+    // master starts typing, wherever the previous receipt left it (here on "ОК").
     QTRY_COMPARE(QApplication::focusWidget(), intake.Edit1);
     typeText(intake.Edit1, phone.client);
     enterIn(intake.Edit1);
