@@ -45,18 +45,17 @@ void TForm1::Save() {
     const RegisterSettings settings{FirmInfo,     MasterName, MasterContacts,
                                     ReceiptTitle, currency,   NextReceiptNo};
     int row = 1;
-    const auto nextRow = [&](ReceiptRecord& record) {
-        if (cell(ColReceiptNo, row).isEmpty())
-            return false;
-        for (int column = 0; column < ColumnCount; ++column)
-            record.cells[column] = cell(column, row);
-        record.settings = settings;
+    const auto nextRow = [&]() -> const RecordCells* {
+        const RecordCells* cells = m_table.storedRow(row);
+        if (!cells || (*cells)[ColReceiptNo].isEmpty())
+            return nullptr;
         ++row;
-        return true;
+        return cells;
     };
     const WriteResult result =
-        writeFileAtomically(resolveFileName(RegisterFileName),
-                            [&](QIODevice& device) { return writeRegister(device, nextRow); });
+        writeFileAtomically(resolveFileName(RegisterFileName), [&](QIODevice& device) {
+            return writeRegisterRows(device, settings, nextRow);
+        });
     if (!result) {
         ui().message(QStringLiteral("Ошибка при сохраниении базы"));
         return;
@@ -70,9 +69,7 @@ void TForm1::Open() {
     QFile file(path);
     RegisterSettings last;
     const auto appendRow = [&](const RecordCells& cells) {
-        const int row = RecordCount + 1;
-        for (int column = 0; column < ColumnCount; ++column)
-            setCell(column, row, cells[column]);
+        m_table.setRowCells(RecordCount + 1, cells);
         ++RecordCount;
     };
     const bool opened = file.open(QIODevice::ReadOnly);

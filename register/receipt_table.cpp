@@ -28,6 +28,26 @@ void ReceiptTable::setCell(int column, int row, const QString& text) {
     }
 }
 
+void ReceiptTable::setRowCells(int row, const std::array<QString, ColumnCount>& cells) {
+    // A shown row tells the view of each change, as setCell does.
+    if (row <= 0 || row < m_shownRows) {
+        for (int column = 0; column < ColumnCount; ++column)
+            setCell(column, row, cells[static_cast<size_t>(column)]);
+        return;
+    }
+    for (size_t column = 0; column < cells.size(); ++column) {
+        const QString& text = cells[column];
+        if (static_cast<size_t>(row) >= m_rows.size()) {
+            if (text.isEmpty())
+                continue; // an unwritten cell already reads as empty
+            m_rows.resize(static_cast<size_t>(row) + 1);
+        }
+        QString& stored = m_rows[static_cast<size_t>(row)][column];
+        if (!(stored == text && stored.isNull() == text.isNull()))
+            stored = text;
+    }
+}
+
 void ReceiptTable::setShownRowCount(int gridRows) {
     gridRows = std::max(gridRows, 1);
     if (gridRows == m_shownRows)

@@ -24,6 +24,15 @@ public:
     // Room for cells up to grid row `gridRows` - 1 without regrowing, for a load of known size.
     void reserveRows(int gridRows) { m_rows.reserve(static_cast<size_t>(std::max(gridRows, 0))); }
 
+    // The cells of grid row `row` as stored, or nullptr for a row never written (all empty).
+    const std::array<QString, ColumnCount>* storedRow(int row) const {
+        return row >= 0 && static_cast<size_t>(row) < m_rows.size()
+                   ? &m_rows[static_cast<size_t>(row)]
+                   : nullptr;
+    }
+    // setCell for every column of a row, in one step when the row is not shown yet.
+    void setRowCells(int row, const std::array<QString, ColumnCount>& cells);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -68,23 +68,29 @@ RegisterSettings decodeSettings(const char* data) {
     return s;
 }
 
-// Reads whole records into `record`, calling `take` after each; see readRegister.
-bool readRecords(QIODevice& device, char* record, const std::function<void()>& take) {
+// Records are written in blocks of about 256 KiB, for few system calls, and read in blocks of
+// about 64 KiB on the stack, so that a load leaves no buffer behind in the heap.
+constexpr int RecordsPerBlock = 232;
+constexpr int BlockSize = RecordsPerBlock * RecordSize;
+constexpr int ReadBlockSize = 58 * RecordSize;
+
+// Reads the device a block at a time and calls `take` with each whole record, in file order;
+// see readRegister.
+bool readRecords(QIODevice& device, const std::function<void(const char* record)>& take) {
+    std::array<char, ReadBlockSize> block;
     for (;;) {
         qint64 got = 0;
-        while (got < RecordSize) {
-            const qint64 n = device.read(record + got, RecordSize - got);
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
+        qint64 n = 0;
+        while (got < ReadBlockSize &&
+               (n = device.read(block.data() + got, ReadBlockSize - got)) > 0)
             got += n;
-        }
-        if (got == 0)
-            return device.atEnd();
-        if (got < RecordSize)
-            return false; // a last record cut short
-        take();
+        const qint64 whole = got / RecordSize;
+        for (qint64 i = 0; i < whole; ++i)
+            take(block.data() + i * RecordSize);
+        if (n < 0)
+            return false;
+        if (got < ReadBlockSize)
+            return got == whole * RecordSize && device.atEnd(); // else a last record cut short
     }
 }
 } // namespace
@@ -98,28 +104,27 @@ ReceiptRecord decodeReceiptRecord(QByteArrayView bytes) {
 }
 
 bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecord&)>& take) {
-    char bytes[RecordSize];
-    return readRecords(device, bytes,
-                       [&] { take(decodeReceiptRecord(QByteArrayView(bytes, RecordSize))); });
+    return readRecords(device, [&](const char* bytes) {
+        take(decodeReceiptRecord(QByteArrayView(bytes, RecordSize)));
+    });
 }
 
 bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
                        RegisterSettings& lastSettings) {
     // A text stored as in the record before (a date, a readiness mark, a kit) is not decoded
     // again: the cell shares the text of the row above, which saves the table's memory.
-    char bytes[RecordSize];
     char previous[RecordSize];
     RecordCells cells;
     bool any = false;
-    const auto sameAsBefore = [&](int offset) {
+    const auto sameAsBefore = [&](const char* bytes, int offset) {
         const int length = std::min<int>(static_cast<unsigned char>(bytes[offset]), MaxTextLength);
         return any && bytes[offset] == previous[offset] &&
                std::memcmp(bytes + offset + 1, previous + offset + 1, size_t(length)) == 0;
     };
-    const bool whole = readRecords(device, bytes, [&] {
+    const bool whole = readRecords(device, [&](const char* bytes) {
         for (int column = 0; column < ColumnCount; ++column) {
             const int offset = columnOffset(column);
-            if (!sameAsBefore(offset))
+            if (!sameAsBefore(bytes, offset))
                 cells[column] = decodeTextField(bytes + offset);
         }
         take(cells);
@@ -127,14 +132,13 @@ bool readRegisterCells(QIODevice& device, const std::function<void(const RecordC
         any = true;
     });
     if (whole)
-        lastSettings = any ? decodeSettings(bytes) : RegisterSettings{};
+        lastSettings = any ? decodeSettings(previous) : RegisterSettings{};
     return whole;
 }
 
 bool writeRegister(QIODevice& device, const std::function<bool(ReceiptRecord& record)>& next) {
-    // Records go out in blocks of about 64 KiB. The settings are the same in every record of
-    // a save, so their bytes are encoded again only when they change.
-    constexpr int RecordsPerBlock = 58;
+    // The settings are the same in every record of a save, so their bytes are encoded again
+    // only when they change.
     QByteArray block(RecordsPerBlock * RecordSize, '\0');
     std::optional<RegisterSettings> encoded;
     std::array<bool, RecordsPerBlock> slotHasSettings{};
@@ -151,6 +155,27 @@ bool writeRegister(QIODevice& device, const std::function<bool(ReceiptRecord& re
             encodeSettings(record.settings, bytes);
             slotHasSettings[filled] = true;
         }
+        if (++filled == RecordsPerBlock) {
+            if (!writeAll(device, block))
+                return false;
+            filled = 0;
+        }
+    }
+    return writeAll(device, QByteArrayView(block).first(filled * RecordSize));
+}
+
+bool writeRegisterRows(QIODevice& device, const RegisterSettings& settings,
+                       const std::function<const RecordCells*()>& nextRow) {
+    // The settings' bytes go into every slot of the block once; after that only the cells
+    // are encoded, straight from the row's texts.
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    for (int slot = 0; slot < RecordsPerBlock; ++slot)
+        encodeSettings(settings, block.data() + slot * RecordSize);
+    int filled = 0;
+    while (const RecordCells* cells = nextRow()) {
+        char* bytes = block.data() + filled * RecordSize;
+        for (int column = 0; column < ColumnCount; ++column)
+            encodeTextField((*cells)[column], bytes + columnOffset(column));
         if (++filled == RecordsPerBlock) {
             if (!writeAll(device, block))
                 return false;

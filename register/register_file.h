@@ -68,3 +68,9 @@ bool readRegisterCells(QIODevice& device, const std::function<void(const RecordC
 
 // Writes the records `next` fills in, until it returns false; false on any shortfall.
 bool writeRegister(QIODevice& device, const std::function<bool(ReceiptRecord& record)>& next);
+
+// The same bytes for a save of the table, where every record carries the same settings: one
+// record for each row `nextRow` hands over, until it hands over none. The cells are encoded
+// from where they are kept, without copying them first.
+bool writeRegisterRows(QIODevice& device, const RegisterSettings& settings,
+                       const std::function<const RecordCells*()>& nextRow);
