@@ -20,6 +20,18 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// The Unicode of every byte, so that decoding is one load per byte with no branch.
+struct ForwardTable {
+    std::array<char16_t, 256> charOf{};
+    constexpr ForwardTable() {
+        for (int i = 0; i < 128; ++i)
+            charOf[i] = static_cast<char16_t>(i);
+        for (int i = 0; i < 128; ++i)
+            charOf[128 + i] = upperHalf[i];
+    }
+};
+constexpr ForwardTable forwardTable;
+
 // Reverse lookup for every 16-bit character, built once; 0 means "not in the code page"
 // (except for the character 0 itself).
 struct ReverseTable {
@@ -41,14 +53,14 @@ const ReverseTable& reverseTable() {
 namespace cp1251 {
 
 QChar toUnicode(unsigned char byte) {
-    return byte < 0x80 ? QChar(byte) : QChar(upperHalf[byte - 0x80]);
+    return QChar(forwardTable.charOf[byte]);
 }
 
 QString decode(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (char c : bytes)
-        *out++ = toUnicode(static_cast<unsigned char>(c));
+        *out++ = forwardTable.charOf[static_cast<unsigned char>(c)];
     return text;
 }
 
