@@ -1,7 +1,7 @@
 // The main window's searches over 100 000 receipts, beside a plain loop comparing the same
 // prefixes: each search should stay under 16 ms and within twice the plain loop. And the
 // grid over the same register: a scroll step paints only the rows it shows.
-#include "platform/ui.h"
+#include "bench/bench_support.h"
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
 #include "register/receipt_table.h"
@@ -31,18 +31,6 @@ void fillRegister(ReceiptTable& table) {
     table.setShownRowCount(ReceiptCount + 1);
 }
 
-// The window's start-up finds no register file here; its message must not wait for a click.
-class SilentUi : public Ui {
-public:
-    void message(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    void error(const QString&) override {}
-    int showModal(QDialog&) override { return 0; }
-    std::optional<FontChoice> chooseFont(const FontChoice&, QWidget*) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void openUrl(const QUrl&) override {}
-};
 } // namespace
 
 class SearchBench : public QObject {
@@ -63,7 +51,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    SilentUi m_ui;
+    bench::SilentUi m_ui; // the start-up finds no register file here
     ReceiptTable m_table;
     std::vector<QString> m_clients; // the same texts, for the plain loop
 };
@@ -176,7 +164,7 @@ void SearchBench::deleteTheFirstReceipt() {
     form.show();
     QBENCHMARK_ONCE {
         form.CurrentRow = 1;
-        struct Yes final : SilentUi {
+        struct Yes final : bench::SilentUi {
             bool confirm(const QString&) override { return true; }
         } yes;
         setUi(&yes);

@@ -7,21 +7,15 @@
 //   build/default/bench/bench_side_by_side [directory]   (default: a temporary directory)
 //
 // The table it prints is kept in bench/BENCHMARKS.md.
-#include "platform/ui.h"
+#include "bench/bench_support.h"
 #include "register/main_window.h"
 #include "register/search.h"
 #include "reports/period_report.h"
-#include "tests/proof/sample_register.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -30,27 +24,7 @@
 
 namespace {
 
-class SilentUi : public Ui {
-public:
-    void message(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    void error(const QString&) override {}
-    int showModal(QDialog&) override { return 0; }
-    std::optional<FontChoice> chooseFont(const FontChoice&, QWidget*) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void openUrl(const QUrl&) override {}
-};
-
-long residentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
+using namespace bench;
 
 // Median wall time of `runs` runs, in milliseconds; `prepare` runs untimed before each.
 double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
@@ -60,24 +34,10 @@ double medianMs(int runs, const std::function<void()>& prepare, const std::funct
         QElapsedTimer timer;
         timer.start();
         work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.push_back(milliseconds(timer));
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-void rawWrite(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        ::fdatasync(file.handle()) != 0)
-        qFatal("raw write failed");
-}
-
-QByteArray rawRead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("raw read failed");
-    return file.readAll();
 }
 
 // ---- SQLite, as a database-backed register would hold the receipts ----
@@ -176,7 +136,11 @@ void measure(const QString& directory, int receipts) {
     if (rawRead(base) != bytes)
         qFatal("Save wrote other bytes than the register holds");
     const double writeRaw = medianMs(
-        runs, [] {}, [&] { rawWrite(raw, bytes); });
+        runs, [] {},
+        [&] {
+            if (rawWriteMs(raw, bytes) < 0)
+                qFatal("raw write failed");
+        });
     // Open into an empty table, as at start-up: the window is made with the register aside.
     const QString aside = base + QStringLiteral(".aside");
     const double open = medianMs(
@@ -191,7 +155,7 @@ void measure(const QString& directory, int receipts) {
     if (form->RecordCount != receipts)
         qFatal("Open loaded %d of %d receipts", form->RecordCount, receipts);
     const double readRaw = medianMs(
-        runs, [] {}, [&] { sink = rawRead(raw).size(); });
+        runs, [] {}, [&] { sink = double(rawRead(raw).size()); });
 
     // One keystroke of the incremental search: a client prefix that no row has.
     const QString noMatch = QStringLiteral("Щукин");
