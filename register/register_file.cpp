@@ -109,30 +109,57 @@ bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecor
     });
 }
 
+namespace {
+// The texts of one column decoded lately, by their stored bytes. Registers repeat a few
+// texts in most columns (a date, a readiness mark, a kit, the models and faults of the
+// week), and a repeated text is not decoded again: the cell shares the text decoded before,
+// which saves the table's memory and the load's time.
+class RecentTexts {
+public:
+    const QString& textOf(const char* field) {
+        const int length = std::min<int>(static_cast<unsigned char>(field[0]), MaxTextLength);
+        for (Entry& entry : m_entries)
+            if (entry.used && entry.length == length &&
+                (length == 0 || (entry.bytes[length - 1] == field[length] &&
+                                 std::memcmp(entry.bytes, field + 1, size_t(length)) == 0)))
+                return entry.text;
+        Entry& entry = m_entries[m_next];
+        m_next = (m_next + 1) % Size;
+        entry.used = true;
+        entry.length = length;
+        std::memcpy(entry.bytes, field + 1, size_t(length));
+        entry.text = decodeTextField(field);
+        return entry.text;
+    }
+
+private:
+    static constexpr int Size = 8;
+    struct Entry {
+        bool used = false;
+        int length = 0;
+        char bytes[MaxTextLength];
+        QString text;
+    };
+    std::array<Entry, Size> m_entries{};
+    int m_next = 0;
+};
+} // namespace
+
 bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
                        RegisterSettings& lastSettings) {
-    // A text stored as in the record before (a date, a readiness mark, a kit) is not decoded
-    // again: the cell shares the text of the row above, which saves the table's memory.
-    char previous[RecordSize];
+    std::array<RecentTexts, ColumnCount> recent;
+    char last[RecordSize];
     RecordCells cells;
     bool any = false;
-    const auto sameAsBefore = [&](const char* bytes, int offset) {
-        const int length = std::min<int>(static_cast<unsigned char>(bytes[offset]), MaxTextLength);
-        return any && bytes[offset] == previous[offset] &&
-               std::memcmp(bytes + offset + 1, previous + offset + 1, size_t(length)) == 0;
-    };
     const bool whole = readRecords(device, [&](const char* bytes) {
-        for (int column = 0; column < ColumnCount; ++column) {
-            const int offset = columnOffset(column);
-            if (!sameAsBefore(bytes, offset))
-                cells[column] = decodeTextField(bytes + offset);
-        }
+        for (int column = 0; column < ColumnCount; ++column)
+            cells[column] = recent[column].textOf(bytes + columnOffset(column));
         take(cells);
-        std::memcpy(previous, bytes, RecordSize);
+        std::memcpy(last, bytes, RecordSize);
         any = true;
     });
     if (whole)
-        lastSettings = any ? decodeSettings(previous) : RegisterSettings{};
+        lastSettings = any ? decodeSettings(last) : RegisterSettings{};
     return whole;
 }
 
