@@ -1,6 +1,7 @@
 #include "register/main_window.h"
 
 #include "platform/clock.h"
+#include "platform/memo_lines.h"
 #include "platform/text_file.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
@@ -19,10 +20,10 @@ QFont clockFont(int pixelHeight) {
 }
 
 void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
-    if (!memo)
+    if (!memo || lines.isEmpty())
         return;
     for (const QString& line : lines)
-        memo->appendPlainText(line);
+        appendMemoLine(*memo, line);
 }
 } // namespace
 

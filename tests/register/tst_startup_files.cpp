@@ -5,6 +5,7 @@
 #include "register/receipt_grid.h"
 #include "register/register_file.h"
 
+#include "platform/memo_lines.h"
 #include "platform/text_file.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_ui.h"
@@ -74,6 +75,7 @@ private slots:
     void footerTextsLoadEvenWithNoRegisterNorFontFile();
     void registerWithoutFontFile();
     void fontFileWithoutRegister();
+    void footerTextsKeepTheirLeadingEmptyLines();
     void deferredStepRunsOnceAndNotTooSoon();
     void clockKeepsTheDateValues();
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -153,6 +155,22 @@ void StartupFilesTest::fontFileWithoutRegister() {
     QCOMPARE(later.footerMemo.font().family(), QStringLiteral("Arial"));
     QCOMPARE(later.footerMemo.palette().color(QPalette::Text), QColor(0, 128, 0));
     QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
+}
+
+void StartupFilesTest::footerTextsKeepTheirLeadingEmptyLines() {
+    // An empty first line is what tells the printouts to leave the text out, and the next "Ok"
+    // writes the memo back: it must come into the memo as it is in the file.
+    WorkDir dir;
+    dir.write("garant.dat", "\r\n\r\n" + textFileBytes({QStringLiteral("Условия")}));
+    dir.write("kvit.dat", textFileBytes({QString(), QStringLiteral("Спасибо!"), QString()}));
+    RecordingUi ui;
+    TForm1 form;
+    LaterWindows later(form);
+    QTRY_VERIFY(deferredStepRan(form));
+    QCOMPARE(later.termsMemo.toPlainText(), QStringLiteral("\n\nУсловия"));
+    // Read back as the memo shows its lines, the way "Ok" writes them again.
+    const QStringList footer{QString(), QStringLiteral("Спасибо!"), QString()};
+    QCOMPARE(displayedLines(later.footerMemo), footer);
 }
 
 void StartupFilesTest::deferredStepRunsOnceAndNotTooSoon() {
