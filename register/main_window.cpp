@@ -53,24 +53,33 @@ private:
     QWidget& m_window;
 };
 
-// A left click on a picture, as the picture's click event.
+// A left click on a picture, as the picture's click event: pressed on the picture and
+// released on it; a press released beside the picture clicks nothing.
 class ClickWatcher : public QObject {
 public:
     ClickWatcher(QWidget& target, std::function<void()> onClick)
-        : QObject(&target), m_onClick(std::move(onClick)) {
+        : QObject(&target), m_target(target), m_onClick(std::move(onClick)) {
         target.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_onClick();
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_pressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   mouse->button() == Qt::LeftButton && m_pressed) {
+            m_pressed = false;
+            if (m_target.rect().contains(mouse->position().toPoint()))
+                m_onClick();
+        }
         return false;
     }
 
 private:
+    QWidget& m_target;
     std::function<void()> m_onClick;
+    bool m_pressed = false;
 };
 
 QFont bigButtonFont() {
