@@ -1,6 +1,5 @@
 #include "intake/dialog_parts.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,25 +39,6 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& tex
     button->setIconSize(QSize(24, 24));
     button->setAutoDefault(false);
     return button;
-}
-
-bool isEnterKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void EnterClicksFocusedButton::watch(QPushButton* button) {
-    button->installEventFilter(this);
-}
-
-bool EnterClicksFocusedButton::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (!button || !isEnterKey(event))
-        return QObject::eventFilter(watched, event);
-    button->click();
-    return true;
 }
 
 } // namespace intake

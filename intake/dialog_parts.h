@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces both intake dialogs are built from.
+#include "platform/focused_button_enter.h"
 #include "platform/pictures.h"
 
 #include <QFont>
@@ -25,19 +26,5 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, QWidget* buddy
 // has the focus, as no dialog here has a default button.
 QPushButton* pictureButton(QWidget* parent, const char* name, const QString& text, Picture picture,
                            const QRect& place);
-
-// Lets a button that has the focus answer Enter, as a Windows button does; with no default
-// button Qt would pass the key on to the dialog.
-class EnterClicksFocusedButton : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    void watch(QPushButton* button);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-bool isEnterKey(const QEvent* event);
 
 } // namespace intake

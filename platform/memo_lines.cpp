@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -51,4 +52,16 @@ QStringList displayedLines(const QPlainTextEdit& memo) {
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+void appendMemoLine(QPlainTextEdit& memo, const QString& line) {
+    QTextCursor end(memo.document());
+    end.movePosition(QTextCursor::End);
+    // An empty last block is the line after a line break: the new line goes there.
+    if (!end.block().text().isEmpty())
+        end.insertBlock();
+    end.insertText(line);
+    // An empty line is shown only when a line break follows it.
+    if (line.isEmpty())
+        end.insertBlock();
 }

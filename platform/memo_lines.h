@@ -6,3 +6,7 @@
 class QPlainTextEdit;
 
 QStringList displayedLines(const QPlainTextEdit& memo);
+
+// Adds one line after the memo's last, an empty one too: the memo then shows the lines it
+// showed before and this one, so lines read from a file come back as they were written.
+void appendMemoLine(QPlainTextEdit& memo, const QString& line);

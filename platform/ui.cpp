@@ -1,10 +1,11 @@
 #include "platform/ui.h"
 
+#include "platform/font_colour_dialog.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,11 +34,10 @@ public:
     }
     int showModal(QDialog& dialog) override { return dialog.exec(); }
     std::optional<FontChoice> chooseFont(const FontChoice& initial, QWidget* parent) override {
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, initial.font, parent);
-        if (!ok)
+        FontColourDialog dialog(initial.font, initial.color, parent);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return FontChoice{font, initial.color};
+        return FontChoice{dialog.selectedFont(), dialog.selectedColor()};
     }
     std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) override {
         const QColor color = QColorDialog::getColor(initial, parent);

@@ -1,5 +1,6 @@
 #include "printing/card_prompt.h"
 
+#include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
@@ -78,12 +79,17 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
         b->setFont(promptFont());
         b->setIconSize(QSize(32, 32));
         b->setGeometry(left, 88, 145, 41);
-        b->setDefault(false);
+        // Neither button is the default: an auto-default button would let Qt make "Нет",
+        // the one after the focused "Да", the prompt's default as it shows.
+        b->setAutoDefault(false);
         return b;
     };
     BitBtn1 = button("BitBtn1", QStringLiteral("Да"), Picture::Yes, 184);
     BitBtn2 = button("BitBtn2", QStringLiteral("Нет"), Picture::No, 376);
     setTabOrder(BitBtn1, BitBtn2);
+    auto* enter = new EnterClicksFocusedButton(this);
+    enter->watch(BitBtn1);
+    enter->watch(BitBtn2);
     createStyleLabels();
 
     // "Да" has no error handler of its own: a failure ends it where it happens, the

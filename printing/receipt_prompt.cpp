@@ -42,7 +42,9 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
 TForm5::TForm5(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Печать"));
-    setGeometry(427, 338, 550, 201);
+    move(427, 338);
+    // The designed outer size, 550 x 201, less the frame and caption of a desktop window.
+    resize(542, 167);
     QFont own(QStringLiteral("MS Sans Serif"));
     own.setPointSize(8);
     setFont(own);

@@ -131,7 +131,8 @@ void TForm1::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);
-    resize(1046, 710);
+    // 1046 x 710 outside, with the frame and the title bar of the system's style.
+    resize(1038, 676);
     if (const QScreen* shown = screen()) {
         QRect centred = geometry();
         centred.moveCenter(shown->availableGeometry().center());

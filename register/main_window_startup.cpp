@@ -1,6 +1,7 @@
 #include "register/main_window.h"
 
 #include "platform/clock.h"
+#include "platform/memo_lines.h"
 #include "platform/text_file.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
@@ -21,10 +22,8 @@ QFont clockFont(int pixelHeight) {
 void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
     if (!memo || lines.isEmpty())
         return;
-    // In one paragraph run: appending line by line would drop leading empty lines, since an
-    // empty line appended to an empty memo leaves it empty, and an empty first line means
-    // something to the printouts.
-    memo->appendPlainText(lines.join(QLatin1Char('\n')));
+    for (const QString& line : lines)
+        appendMemoLine(*memo, line);
 }
 } // namespace
 

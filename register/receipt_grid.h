@@ -23,6 +23,10 @@ public:
     // The table's font as designed: "MS Sans Serif", 11 pixels high.
     static QFont designedFont();
 
+    // Typed text goes nowhere: the grid has no search of its own (the search field is the
+    // window's), so a key typed here never moves the selection.
+    void keyboardSearch(const QString&) override {}
+
 signals:
     // The grid's click notification: the selection moved.
     void clickNotification();

@@ -60,7 +60,8 @@ TForm10::TForm10(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) 
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Общее настройки"));
     setFont(dialogFont());
-    setFixedSize(310, 380);
+    // 310 x 380 outside, with the frame and the title bar of the system's style.
+    setFixedSize(302, 346);
     createControls();
     m_main.attached.currencyField = Edit1;
 }

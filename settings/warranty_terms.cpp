@@ -1,5 +1,6 @@
 #include "settings/warranty_terms.h"
 
+#include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
@@ -66,6 +67,10 @@ TForm9::TForm9(TForm1& main, QWidget* parent)
     BitBtn1 = bigButton("BitBtn1", QStringLiteral("Ok"), Picture::Ok, 12);
     BitBtn2 = bigButton("BitBtn2", QStringLiteral("Отмена"), Picture::Cancel, 12 + 529 - 145);
     Button1->setAutoDefault(false);
+    // No button is the default, so the focused one answers Enter itself.
+    auto* enter = new EnterClicksFocusedButton(this);
+    for (QPushButton* button : {BitBtn1, BitBtn2, Button1})
+        enter->watch(button);
 
     // Every handler ends at its first failure, which the program-wide display shows.
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });

@@ -129,6 +129,7 @@ private slots:
     void search();
     void nextMorningTheIssuedReceiptKeepsItsDay();
     void printAReceiptFromTheMenu();
+    void hiddenSaveAndLoadNeverRun();
     void deleteAMistakenReceipt();
     void restartOnTheSameFolder();
     void filesComeBackByteForByte_data();
@@ -671,6 +672,7 @@ void ShopDayTest::search() {
 void ShopDayTest::nextMorningTheIssuedReceiptKeepsItsDay() {
     clock->set(QDateTime(QDate(2026, 12, 23), QTime(8, 59, 59)));
     QTRY_COMPARE(main().TodayText, QStringLiteral("23.12.2026"));
+    QCOMPARE(main().Label2->text(), QStringLiteral("23.12.2026"));
     TForm3& issue = *program->Form3;
     const QStringList before = rowCells(main(), 1);
     QString count, unit, worksDone;
@@ -724,6 +726,23 @@ void ShopDayTest::printAReceiptFromTheMenu() {
                           Title, Footer[0], Footer[1], Rule}));
     keepPages(ui->nextPdf, QStringLiteral("receipt-4"));
     ui->calls.clear();
+}
+
+// Ctrl+S and Ctrl+O belong to menu items that are hidden and disabled: pressed by habit,
+// they neither save nor load the register a second time over the table.
+void ShopDayTest::hiddenSaveAndLoadNeverRun() {
+    const QByteArray file = dir->read(QStringLiteral("base.dat"));
+    const QStringList last = rowCells(main(), 4);
+    QTest::keyClick(&main(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(main().Edit1, Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(150); // a load would arm the deferred step again
+    QCOMPARE(ui->calls, QStringList());
+    QCOMPARE(main().RecordCount, 4);
+    QCOMPARE(main().table().shownRowCount(), 5);
+    QCOMPARE(rowCells(main(), 4), last);
+    QCOMPARE(rowCells(main(), 5), QStringList(ColumnCount, QString()));
+    QCOMPARE(dir->read(QStringLiteral("base.dat")), file);
+    QCOMPARE(program->Form7->Memo1->toPlainText(), Footer.join(QLatin1Char('\n')));
 }
 
 void ShopDayTest::deleteAMistakenReceipt() {

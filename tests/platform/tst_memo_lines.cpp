@@ -43,6 +43,8 @@ private slots:
     void longParagraphCountsAsTheLinesItWrapsInto();
     void hiddenMemoWrapsAsItWillShow();
     void memoWithoutWrappingKeepsParagraphs();
+    void appendedLinesFollowTheLinesShown_data();
+    void appendedLinesFollowTheLinesShown();
 };
 
 void MemoLinesTest::countsLinesAsTheMemoHoldsThem_data() {
@@ -105,6 +107,33 @@ void MemoLinesTest::memoWithoutWrappingKeepsParagraphs() {
     memo.setLineWrapMode(QPlainTextEdit::NoWrap);
     memo.setPlainText(longParagraph + QStringLiteral("\nb"));
     QCOMPARE(displayedLines(memo), (QStringList{longParagraph, "b"}));
+}
+
+void MemoLinesTest::appendedLinesFollowTheLinesShown_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("appended");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty lines first")
+        << QString() << QStringList{"", "", "x"} << QStringList{"", "", "x"};
+    QTest::newRow("an empty line last")
+        << QString() << QStringList{"x", ""} << QStringList{"x", ""};
+    QTest::newRow("only an empty line") << QString() << QStringList{""} << QStringList{""};
+    QTest::newRow("after typed text") << "раз" << QStringList{"два"} << QStringList{"раз", "два"};
+    QTest::newRow("after typed text and a line break")
+        << "раз\n"
+        << QStringList{"", "два"} << QStringList{"раз", "", "два"};
+}
+
+void MemoLinesTest::appendedLinesFollowTheLinesShown() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, appended);
+    QFETCH(QStringList, lines);
+    QPlainTextEdit memo;
+    shapeAsFooterMemo(memo);
+    memo.setPlainText(text);
+    for (const QString& line : appended)
+        appendMemoLine(memo, line);
+    QCOMPARE(displayedLines(memo), lines);
 }
 
 QTEST_MAIN(MemoLinesTest)

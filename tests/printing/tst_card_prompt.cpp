@@ -104,6 +104,7 @@ private slots:
     void termsAsTheMemoShowsThem_data();
     void termsAsTheMemoShowsThem();
     void daHasTheFocusAtEveryShowing();
+    void neitherButtonIsTheDefault();
     void cardStylesAreTheHiddenLabels_data();
     void cardStylesAreTheHiddenLabels();
     void layout();
@@ -306,6 +307,34 @@ void CardPromptTest::daHasTheFocusAtEveryShowing() {
             shop.prompt.BitBtn2->click();
         });
     QCOMPARE(focused, QList<QWidget*>({shop.prompt.BitBtn1, shop.prompt.BitBtn1}));
+}
+
+// Qt would make "Нет", the button after the focused one, the dialog's default as the prompt
+// shows, and draw it so whenever the prompt is behind the print dialog or an error box.
+void CardPromptTest::neitherButtonIsTheDefault() {
+    Shop shop;
+    TForm8& p = shop.prompt;
+    QSignalSpy yes(p.BitBtn1, &QPushButton::clicked);
+    QSignalSpy no(p.BitBtn2, &QPushButton::clicked);
+    p.BitBtn1->setFocus();
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    QCOMPARE(p.focusWidget(), p.BitBtn1);
+    QWidget over;
+    over.show();
+    QApplication::setActiveWindow(&over);
+    QVERIFY(QTest::qWaitForWindowActive(&over));
+    QVERIFY(!p.BitBtn1->isDefault());
+    QVERIFY(!p.BitBtn2->isDefault());
+    over.hide();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    // Enter presses the button that has the focus, and only that one.
+    QTest::keyClick(p.BitBtn1, Qt::Key_Return);
+    QCOMPARE(yes.count(), 1);
+    QCOMPARE(no.count(), 0);
+    p.hide();
 }
 
 void CardPromptTest::cardStylesAreTheHiddenLabels_data() {

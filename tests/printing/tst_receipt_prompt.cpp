@@ -118,7 +118,10 @@ void ReceiptPromptTest::cleanup() {
 void ReceiptPromptTest::isLaidOutAsDesigned() {
     TForm5& f = *m_prompt;
     QCOMPARE(f.windowTitle(), QStringLiteral("Печать"));
-    QCOMPARE(f.geometry(), QRect(427, 338, 550, 201));
+    QCOMPARE(f.pos(), QPoint(427, 338));
+    // 550 x 201 outside: 4 px of frame on each side, 30 px of caption and frame above and
+    // below, as on the other prompt and the settings windows.
+    QCOMPARE(f.size(), QSize(550 - 8, 201 - 34));
     QCOMPARE(f.Image1->geometry(), QRect(24, 16, 113, 113));
     QVERIFY(!f.Image1->pixmap().isNull());
     QCOMPARE(f.Label1->text(), QStringLiteral("Печатать квитанцию?"));

@@ -32,8 +32,11 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     TForm9 terms(main);
     TForm8 prompt(main);
     prompt.setWarrantyTerms(&terms);
-    prompt.setPeriodText([](const QString& count, const QString&) {
-        return count + QStringLiteral(" месяцев (") + QString::number(parseInteger(count)) + ")";
+    // The intake's wording is not linked here; for 12 "месяцев" it gives what this stand-in
+    // gives, so the kept PDF shows the card as the program prints it.
+    prompt.setPeriodText([](const QString& count, const QString& unit) {
+        parseInteger(count);
+        return count + QLatin1Char(' ') + unit;
     });
     main.setCell(ColIssued, 1, "22.12.2026");
     main.setCell(ColClient, 1, "Иванов Иван Иванович");
@@ -81,7 +84,7 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     const QStringList expected = {
         "Гарантийный талон",
         "ООО \"Связь\", ул. Ленина, 1",
-        "Дата выдачи: 22.12.2026г. гарантийный срок работы телефона: 12 месяцев (12)",
+        "Дата выдачи: 22.12.2026г. гарантийный срок работы телефона: 12 месяцев",
         "Ф.И.О.: Иванов Иван Иванович",
         "Модель телефона: Nokia 3310",
         "IMEI: 351234567890123",

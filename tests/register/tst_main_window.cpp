@@ -1,8 +1,8 @@
 #include "tests/register/main_window_fixture.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,7 +37,18 @@ void MainWindowTest::cleanup() {
 void MainWindowTest::windowIsDesigned() {
     MainWindowFixture f;
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Zavlin"));
-    QCOMPARE(f.form->size(), QSize(1046, 710));
+    // 1046 x 710 outside: the frame and title bar of the system's style (8 and 34 pixels,
+    // as for the dialogs) come off; the menu bar and every control stay inside.
+    QCOMPARE(f.form->size(), QSize(1038, 676));
+    const QRect inside(0, 0, f.form->width(),
+                       f.form->height() - f.form->menuBar()->sizeHint().height());
+    for (QWidget* control :
+         f.form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName() == QLatin1String("Label1") ||
+            control->objectName() == QLatin1String("Label2"))
+            continue; // the clock grows with its text, checked once it shows the time
+        QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+    }
     QCOMPARE(f.form->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(f.form->font().pixelSize(), 11);
     const QRect screen = f.form->screen()->availableGeometry();

@@ -25,6 +25,7 @@ private slots:
     void clearOnAnEmptyFieldDoesNothing();
     void selectionFollowsMouseKeyboardDragAndShift();
     void clickOnTheSelectedRowAfterDeletingTheLast();
+    void typingInTheGridMovesNothing();
 
 private:
     static void fill(MainWindowFixture& f);
@@ -275,6 +276,24 @@ void MainWindowSearchTest::clickOnTheSelectedRowAfterDeletingTheLast() {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       grid.visualRect(grid.model()->index(2, ColClient)).center());
     QCOMPARE(f.form->CurrentRow, 3);
+    f.form->close();
+}
+
+// The grid holds no editable cells and has no search of its own: letters and digits typed
+// while it has the focus leave the selection, and so the row a delete acts on, where it is.
+void MainWindowSearchTest::typingInTheGridMovesNothing() {
+    MainWindowFixture f;
+    fill(f);
+    QVERIFY(f.showActive());
+    ReceiptGrid& grid = f.form->grid();
+    grid.setFocus();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(0, ColClient)).center());
+    QCOMPARE(f.form->CurrentRow, 1);
+    MainWindowFixture::type(&grid, QStringLiteral("Сид"));
+    QTest::keyClicks(&grid, QStringLiteral("3"));
+    QCOMPARE(grid.selectionBottom(), 1);
+    QCOMPARE(f.form->CurrentRow, 1);
     f.form->close();
 }
 

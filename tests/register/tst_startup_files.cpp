@@ -5,6 +5,7 @@
 #include "register/receipt_grid.h"
 #include "register/register_file.h"
 
+#include "platform/memo_lines.h"
 #include "platform/text_file.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_ui.h"
@@ -173,7 +174,9 @@ void StartupFilesTest::footerTextsKeepTheirLeadingEmptyLines() {
     LaterWindows later(form);
     QTRY_VERIFY(deferredStepRan(form));
     QCOMPARE(later.termsMemo.toPlainText(), QStringLiteral("\n\nУсловия"));
-    QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("\nСпасибо!\n"));
+    // Read back as the memo shows its lines, the way "Ok" writes them again.
+    const QStringList footer{QString(), QStringLiteral("Спасибо!"), QString()};
+    QCOMPARE(displayedLines(later.footerMemo), footer);
 }
 
 void StartupFilesTest::deferredStepRunsOnceAndNotTooSoon() {

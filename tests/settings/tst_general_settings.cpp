@@ -67,7 +67,11 @@ void GeneralSettingsTest::dialogIsDesigned() {
     Fixture f;
     TForm10& d = f.form;
     QCOMPARE(d.windowTitle(), QStringLiteral("Общее настройки"));
-    QCOMPARE(d.size(), QSize(310, 380));
+    // 310 x 380 outside: the frame and title bar of the system's style (8 and 34 pixels,
+    // as for the other settings windows) come off the inside; every control stays in it.
+    QCOMPARE(d.size(), QSize(302, 346));
+    for (QWidget* control : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(d.rect().contains(control->geometry()), qPrintable(control->objectName()));
     QCOMPARE(d.font().pixelSize(), 11);
     QCOMPARE(d.Label1->text(), QStringLiteral("Валюта"));
     QCOMPARE(d.Edit1->width(), 65);

@@ -1,4 +1,5 @@
 #include "platform/codepage1251.h"
+#include "platform/memo_lines.h"
 #include "platform/program_error.h"
 #include "register/font_file.h"
 #include "register/main_window.h"
@@ -76,6 +77,8 @@ private slots:
     void okWritesTheFooterAsTheMemoShowsIt_data();
     void okWritesTheFooterAsTheMemoShowsIt();
     void okTwiceWithAnEmptyFirstLine();
+    void footerComesBackAfterARestart_data();
+    void footerComesBackAfterARestart();
     void okThatCannotWriteTheFooterStopsThere();
     void cancelStoresNothing();
     void fontButtonTakesTheConfirmedFont();
@@ -227,6 +230,32 @@ void ReceiptSettingsTest::okTwiceWithAnEmptyFirstLine() {
     QCOMPARE(shop.dir.read(QStringLiteral("kvit.dat")), crlfLines({"", "вторая"}));
     QVERIFY(shop.ui.errors().isEmpty());
     QCOMPARE(shop.ui.calls, (QStringList{"modal: Form7", "modal: Form7"}));
+}
+
+void ReceiptSettingsTest::footerComesBackAfterARestart_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty first line") << "\nвторая" << QStringList{"", "вторая"};
+    QTest::newRow("two empty first lines") << "\n\nтретья" << QStringList{"", "", "третья"};
+    QTest::newRow("only an empty line") << "\n" << QStringList{""};
+    QTest::newRow("empty last line") << "раз\n\n" << QStringList{"раз", ""};
+    QTest::newRow("empty lines between") << "раз\n\nдва" << QStringList{"раз", "", "два"};
+}
+
+// What "Ок" wrote is what the memo shows after the next start: an empty first line stays
+// first, so a footer left out of the printout is still left out after the restart.
+void ReceiptSettingsTest::footerComesBackAfterARestart() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    Shop shop;
+    shop.form->Memo1->setPlainText(text);
+    shop.open([](TForm7& f) { f.BitBtn1->click(); });
+    QCOMPARE(displayedLines(*shop.form->Memo1), lines);
+
+    TForm1 restarted;
+    TForm7 settings(restarted);
+    restarted.Timer2Timer(); // the deferred step, which loads the footer
+    QCOMPARE(displayedLines(*settings.Memo1), lines);
 }
 
 void ReceiptSettingsTest::okThatCannotWriteTheFooterStopsThere() {

@@ -53,6 +53,7 @@ private slots:
     void aParagraphWiderThanTheMemoIsWrittenAsItsLines();
     void fontButton();
     void aFailedFontFileWriteIsShownAndTheFontKept();
+    void enterPressesTheFocusedButton();
     void layout();
     void cleanup() { QVERIFY(noWindowLeftOpen()); }
 };
@@ -245,6 +246,29 @@ void WarrantyTermsTest::aFailedFontFileWriteIsShownAndTheFontKept() {
     QVERIFY2(ui.calls[2].startsWith("error: ") && ui.calls[2].endsWith('.'),
              qPrintable(ui.calls[2]));
     QCOMPARE(form.Memo1->font(), arial);
+}
+
+// As on any dialog of the desktop, a button that has the focus (reached with Tab from the
+// memo) answers Enter; the dialog has no default button that Enter would press instead.
+void WarrantyTermsTest::enterPressesTheFocusedButton() {
+    WorkDir dir;
+    RecordingUi ui;
+    TForm1 main;
+    TForm9 form(main);
+    form.Memo1->setPlainText(QStringLiteral("Гарантия 12 месяцев."));
+    QVERIFY(!form.BitBtn1->isDefault() && !form.BitBtn2->isDefault() && !form.Button1->isDefault());
+    const int cancelled = openAndDo(form, ui, [&] {
+        form.BitBtn2->setFocus();
+        QTest::keyClick(form.BitBtn2, Qt::Key_Return);
+    });
+    QCOMPARE(cancelled, int(QDialog::Rejected));
+    QVERIFY(!QFile::exists(dir.file("garant.dat")));
+    const int accepted = openAndDo(form, ui, [&] {
+        form.BitBtn1->setFocus();
+        QTest::keyClick(form.BitBtn1, Qt::Key_Enter);
+    });
+    QCOMPARE(accepted, int(QDialog::Accepted));
+    QCOMPARE(dir.read("garant.dat"), crlfLines({"Гарантия 12 месяцев."}));
 }
 
 void WarrantyTermsTest::layout() {

@@ -29,8 +29,9 @@ public:
             if (known == font)
                 return name;
         QString text = font.font.family() + QLatin1Char(' ');
-        text += font.font.pointSize() > 0 ? QString::number(font.font.pointSize()) + QStringLiteral("pt")
-                                          : QString::number(font.font.pixelSize()) + QStringLiteral("px");
+        text += font.font.pointSize() > 0
+                    ? QString::number(font.font.pointSize()) + QStringLiteral("pt")
+                    : QString::number(font.font.pixelSize()) + QStringLiteral("px");
         if (font.font.bold())
             text += QStringLiteral(" bold");
         if (font.font.italic())
