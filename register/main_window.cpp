@@ -1,4 +1,5 @@
 #include "register/main_window.h"
+#include "platform/window_frame.h"
 
 #include "platform/pictures.h"
 #include "platform/program_error.h"
@@ -140,8 +141,7 @@ void TForm1::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);
-    // 1046 x 710 outside, with the frame and the title bar of the system's style.
-    resize(1038, 676);
+    resize(insideOf(1046, 710));
     if (const QScreen* shown = screen()) {
         QRect centred = geometry();
         centred.moveCenter(shown->availableGeometry().center());
