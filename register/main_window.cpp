@@ -65,11 +65,13 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (!press && event->type() != QEvent::MouseButtonRelease)
+            return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (press && mouse->button() == Qt::LeftButton) {
             m_pressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   mouse->button() == Qt::LeftButton && m_pressed) {
+        } else if (!press && mouse->button() == Qt::LeftButton && m_pressed) {
             m_pressed = false;
             if (m_target.rect().contains(mouse->position().toPoint()))
                 m_onClick();
