@@ -1,4 +1,5 @@
 #include "printing/card_prompt.h"
+#include "platform/window_frame.h"
 
 #include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
@@ -58,8 +59,7 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
     setWindowTitle(QStringLiteral("Гарантийный талон"));
     setFont(windowFont());
     move(424, 336);
-    // The designed outer size less the frame and caption of a window on the desktop.
-    setFixedSize(562, 147);
+    setFixedSize(insideOf(570, 181));
 
     Label1 = new QLabel(QStringLiteral("Печатать гарантийный талон?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,4 +1,5 @@
 #include "printing/receipt_prompt.h"
+#include "platform/window_frame.h"
 
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
@@ -43,8 +44,7 @@ TForm5::TForm5(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Печать"));
     move(427, 338);
-    // The designed outer size, 550 x 201, less the frame and caption of a desktop window.
-    resize(542, 167);
+    resize(insideOf(550, 201));
     QFont own(QStringLiteral("MS Sans Serif"));
     own.setPointSize(8);
     setFont(own);

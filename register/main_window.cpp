@@ -1,4 +1,5 @@
 #include "register/main_window.h"
+#include "platform/window_frame.h"
 
 #include "platform/pictures.h"
 #include "platform/program_error.h"
@@ -53,24 +54,35 @@ private:
     QWidget& m_window;
 };
 
-// A left click on a picture, as the picture's click event.
+// A left click on a picture, as the picture's click event: pressed on the picture and
+// released on it; a press released beside the picture clicks nothing.
 class ClickWatcher : public QObject {
 public:
     ClickWatcher(QWidget& target, std::function<void()> onClick)
-        : QObject(&target), m_onClick(std::move(onClick)) {
+        : QObject(&target), m_target(target), m_onClick(std::move(onClick)) {
         target.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_onClick();
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (!press && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (press && mouse->button() == Qt::LeftButton) {
+            m_pressed = true;
+        } else if (!press && mouse->button() == Qt::LeftButton && m_pressed) {
+            m_pressed = false;
+            if (m_target.rect().contains(mouse->position().toPoint()))
+                m_onClick();
+        }
         return false;
     }
 
 private:
+    QWidget& m_target;
     std::function<void()> m_onClick;
+    bool m_pressed = false;
 };
 
 QFont bigButtonFont() {
@@ -131,8 +143,7 @@ void TForm1::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);
-    // 1046 x 710 outside, with the frame and the title bar of the system's style.
-    resize(1038, 676);
+    resize(insideOf(1046, 710));
     if (const QScreen* shown = screen()) {
         QRect centred = geometry();
         centred.moveCenter(shown->availableGeometry().center());

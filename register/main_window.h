@@ -116,7 +116,8 @@ public:
 
 private:
     void createControls();
-    void prepareTimers(); // the clock's label fonts and both timers, before FormCreate's steps
+    void prepareTimers();     // the clock's label fonts and both timers, before FormCreate's steps
+    void putLoadedSettings(); // the deferred step's first four steps
     void connectControls();
     void selectFoundRow(int row);
     void createMenu();
@@ -124,4 +125,5 @@ private:
 
     ReceiptTable m_table;
     StatusPainter* m_painter = nullptr;
+    bool m_settingsLoaded = false; // Open or Openf succeeded: the deferred step has values to put
 };

@@ -93,6 +93,7 @@ void TForm1::Open() {
     ReceiptTitle = last.receiptTitle;
     Currency = last.currency;
     NextReceiptNo = last.nextReceiptNo == 0 ? 1 : last.nextReceiptNo;
+    m_settingsLoaded = true;
     Timer2->start();
     rc();
 }
@@ -122,6 +123,7 @@ void TForm1::Openf() {
     fontRecord = *record;
     applyFontEntry(*StringGrid1, fontRecord.entries[TableFontSlot],
                    fontRecord.colors[TableFontSlot]);
+    m_settingsLoaded = true;
     Timer2->start();
 }
 

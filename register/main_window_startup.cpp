@@ -74,6 +74,17 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
+    // With neither the register nor the font file read, the step was armed only so that the
+    // footer texts load: there is nothing to put into the other windows, and their memos keep
+    // the fonts they were made with.
+    if (m_settingsLoaded)
+        putLoadedSettings();
+    Timer2->stop();
+    appendLines(attached.termsMemo, readTextLines(QStringLiteral("garant.dat")));
+    appendLines(attached.footerMemo, readTextLines(QStringLiteral("kvit.dat")));
+}
+
+void TForm1::putLoadedSettings() {
     if (attached.currencyField)
         attached.currencyField->setText(Currency);
     if (attached.currencyLabel)
@@ -86,9 +97,6 @@ void TForm1::Timer2Timer() {
                        fontRecord.colors[FooterFontSlot]);
     if (attached.titleField)
         attached.titleField->setText(ReceiptTitle);
-    Timer2->stop();
-    appendLines(attached.termsMemo, readTextLines(QStringLiteral("garant.dat")));
-    appendLines(attached.footerMemo, readTextLines(QStringLiteral("kvit.dat")));
 }
 
 void TForm1::rc() {

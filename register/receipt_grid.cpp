@@ -56,6 +56,8 @@ void ReceiptGrid::applyDesign() {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Whole rows and no editing: Tab goes on to the window's next control, not the next cell.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);

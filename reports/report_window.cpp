@@ -1,4 +1,5 @@
 #include "reports/report_window.h"
+#include "platform/window_frame.h"
 
 #include "platform/clock.h"
 #include "platform/program_error.h"
@@ -11,10 +12,9 @@
 #include <QPushButton>
 
 namespace {
-// The window is drawn at fixed places, so its client area is the designed outer size of
-// 672 x 266 less a standard frame and title bar.
-constexpr int ClientWidth = 656;
-constexpr int ClientHeight = 228;
+// The window is drawn at fixed places inside its designed outer size.
+constexpr QSize Client = insideOf(672, 266);
+constexpr int ClientWidth = Client.width();
 constexpr int Margin = 8;
 constexpr int Gap = 6;
 constexpr int FilterTop = 10;
@@ -43,7 +43,7 @@ TForm4::TForm4(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Отчеты"));
     setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, false, QFont::SansSerif));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(Client);
     createFilterRow();
     createResultRows();
 }

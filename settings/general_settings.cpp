@@ -1,4 +1,5 @@
 #include "settings/general_settings.h"
+#include "platform/window_frame.h"
 
 #include "platform/colour_value.h"
 #include "platform/pictures.h"
@@ -60,8 +61,7 @@ TForm10::TForm10(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) 
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Общее настройки"));
     setFont(dialogFont());
-    // 310 x 380 outside, with the frame and the title bar of the system's style.
-    setFixedSize(302, 346);
+    setFixedSize(insideOf(310, 380));
     createControls();
     m_main.attached.currencyField = Edit1;
 }

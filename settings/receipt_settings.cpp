@@ -1,4 +1,5 @@
 #include "settings/receipt_settings.h"
+#include "platform/window_frame.h"
 
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
@@ -71,8 +72,7 @@ const QString NoteBelow = QStringLiteral(
 TForm7::TForm7(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Настройка квитанции"));
-    // 454 x 605 outside, with the frame and the title bar of the system's style.
-    resize(446, 571);
+    resize(insideOf(454, 605));
     setFont(designFont());
     FontDialog1 = FontChoice{designFont(), Qt::black};
     createControls();
@@ -103,6 +103,7 @@ void TForm7::createControls() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
     Label7->setBuddy(Memo1);
     createButtons();
 }

@@ -1,4 +1,5 @@
 #include "settings/warranty_terms.h"
+#include "platform/window_frame.h"
 
 #include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
@@ -35,7 +36,7 @@ TForm9::TForm9(TForm1& main, QWidget* parent)
     setFont(sansSerif11());
     // The memo's width decides where the terms wrap, and so the lines stored and printed:
     // the window keeps its designed size.
-    setFixedSize(554, 628);
+    setFixedSize(insideOf(562, 662));
 
     Label1 = new QLabel(QStringLiteral("Гарантийные обязательства"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -28,6 +28,7 @@ private slots:
     void shortcutsActFromEveryControl();
     void exitClosesTheWindow();
     void tableFontButton();
+    void tabMovesOnFromTheGrid();
 };
 
 void MainWindowTest::cleanup() {
@@ -348,6 +349,26 @@ void MainWindowTest::tableFontButton() {
     QCOMPARE(f.ui.fontInitials[1].font, chosen);
     QCOMPARE(f.ui.fontInitials[1].color, QColor(0, 0, 128));
     QVERIFY(f.ui.errors().isEmpty());
+}
+
+// The grid selects whole rows and edits nothing, so Tab is not a move between its cells:
+// it takes the focus on to the next control of the window, and Shift+Tab back.
+void MainWindowTest::tabMovesOnFromTheGrid() {
+    MainWindowFixture f;
+    f.addReceipt();
+    QVERIFY(f.showActive());
+    ReceiptGrid& grid = f.form->grid();
+    grid.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &grid);
+    const QModelIndex current = grid.currentIndex();
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != &grid);
+    QCOMPARE(grid.currentIndex(), current);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(QApplication::focusWidget() != &grid);
+    QCOMPARE(grid.currentIndex(), current);
+    f.form->close();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -26,6 +26,7 @@ private slots:
     void selectionFollowsMouseKeyboardDragAndShift();
     void clickOnTheSelectedRowAfterDeletingTheLast();
     void typingInTheGridMovesNothing();
+    void pictureClickEndsOnThePicture();
 
 private:
     static void fill(MainWindowFixture& f);
@@ -295,6 +296,24 @@ void MainWindowSearchTest::typingInTheGridMovesNothing() {
     QCOMPARE(grid.selectionBottom(), 1);
     QCOMPARE(f.form->CurrentRow, 1);
     f.form->close();
+}
+
+// A click on the picture is a press and a release on it: a press on the picture released
+// beside it (the master thought better of it) searches nothing.
+void MainWindowSearchTest::pictureClickEndsOnThePicture() {
+    MainWindowFixture f;
+    fill(f);
+    {
+        const QSignalBlocker quiet(f.form->Edit1);
+        f.form->Edit1->setText(QStringLiteral("Петров"));
+    }
+    QLabel* picture = f.form->Image1;
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(36, 36));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() + 40, 36));
+    QCOMPARE(f.form->CurrentRow, 1);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(36, 36));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(f.form->CurrentRow, 2);
 }
 
 QTEST_MAIN(MainWindowSearchTest)

@@ -111,6 +111,12 @@ void StartupFilesTest::footerTextsLoadEvenWithNoRegisterNorFontFile() {
     QTRY_VERIFY(deferredStepRan(form));
     QCOMPARE(later.termsMemo.toPlainText(), QStringLiteral("Гарантия 30 дней.\n\n2"));
     QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
+    // Nothing was read that could give the memos a font: they keep the one they were made with
+    // (the printouts print in it) rather than the font record's zero entries.
+    for (QPlainTextEdit* memo : {&later.termsMemo, &later.footerMemo}) {
+        QCOMPARE(memo->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(memo->font().pixelSize(), 11);
+    }
 }
 
 void StartupFilesTest::registerWithoutFontFile() {

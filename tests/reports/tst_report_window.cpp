@@ -102,6 +102,8 @@ void ReportWindowTest::designedControls() {
     TForm4& form = f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Отчеты"));
     QCOMPARE(form.font().pixelSize(), 11);
+    // 672 x 266 outside, less the frame every window of the program allows for.
+    QCOMPARE(form.size(), QSize(664, 232));
 
     QStringList days{"--"};
     for (int d = 1; d <= 31; ++d)

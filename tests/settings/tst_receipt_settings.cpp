@@ -81,6 +81,7 @@ private slots:
     void footerComesBackAfterARestart();
     void okThatCannotWriteTheFooterStopsThere();
     void cancelStoresNothing();
+    void tabInTheFooterMovesOn();
     void fontButtonTakesTheConfirmedFont();
     void fontButtonCancelledWritesNothing();
 };
@@ -279,6 +280,21 @@ void ReceiptSettingsTest::okThatCannotWriteTheFooterStopsThere() {
     QCOMPARE(shop.main.FirmInfo, QStringLiteral("Новая фирма")); // taken over before the write
     QCOMPARE(shop.main.ReceiptTitle, QStringLiteral("старый"));
     QVERIFY(!shop.dir.exists(QStringLiteral("base.dat"))); // the register was not saved
+}
+
+// Tab leaves the footer as it leaves every other box, and the warranty terms memo; a tab
+// character typed into it would only push a printed line to the next tab stop.
+void ReceiptSettingsTest::tabInTheFooterMovesOn() {
+    Shop shop;
+    QString typed;
+    shop.open([&](TForm7& f) {
+        QTest::keyClicks(f.Memo1, QStringLiteral("a"));
+        QTest::keyClick(f.Memo1, Qt::Key_Tab);
+        QTest::keyClicks(f.Memo1, QStringLiteral("b"));
+        typed = f.Memo1->toPlainText();
+        f.BitBtn2->click();
+    });
+    QCOMPARE(typed, QStringLiteral("ab"));
 }
 
 void ReceiptSettingsTest::cancelStoresNothing() {
