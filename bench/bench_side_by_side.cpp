@@ -126,6 +126,7 @@ void measure(const QString& directory, int receipts) {
     const QString raw = QDir(directory).filePath(QStringLiteral("raw.dat"));
     const QByteArray bytes = sample::registerBytes(receipts);
 
+    QFile::remove(base); // left by a run before in the same directory
     auto form = std::make_unique<TForm1>(); // no register yet: an empty table
     const long residentBefore = residentBytes();
     sample::fill(*form, receipts);
@@ -169,7 +170,11 @@ void measure(const QString& directory, int receipts) {
     const double report = medianMs(
         runs, [] {}, [&] { sink = periodTotals(form->table(), receipts, year).total(); });
 
-    Database db(QDir(directory).filePath(QStringLiteral("register.sqlite")));
+    // A directory given again still holds the database of the run before: start afresh.
+    const QString database = QDir(directory).filePath(QStringLiteral("register.sqlite"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(database + QLatin1String(suffix));
+    Database db(database);
     db.insert(receipts);
     const double sqlReport = medianMs(
         runs, [] {}, [&] { sink = db.yearSums(QStringLiteral("2026")); });
