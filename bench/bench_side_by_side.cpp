@@ -126,7 +126,7 @@ void measure(const QString& directory, int receipts) {
     const QString raw = QDir(directory).filePath(QStringLiteral("raw.dat"));
     const QByteArray bytes = sample::registerBytes(receipts);
 
-    QFile::remove(base); // left by a run before in the same directory
+    QFile::remove(base);                    // left by a run before in the same directory
     auto form = std::make_unique<TForm1>(); // no register yet: an empty table
     const long residentBefore = residentBytes();
     sample::fill(*form, receipts);
