@@ -2,11 +2,11 @@
 #include "platform/safe_write.h"
 
 #include "tests/support/unprivileged.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/work_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
@@ -112,12 +112,11 @@ void SafeWriteTest::readOnlyDirectoryLeavesThePreviousFile() {
 
 void SafeWriteTest::fullDiskLeavesThePreviousFile() {
     WorkDir dir;
-    const QString disk = dir.file("disk");
-    QDir().mkpath(disk);
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
-        QSKIP("this machine does not let the test mount a small tmpfs (needs root outside a "
-              "locked-down container); the file size limit test covers the short write");
+    SmallTmpfs tmpfs(dir.file("disk"), "64k");
+    if (!tmpfs.mounted())
+        QSKIP(qPrintable("cannot mount a small tmpfs here (" + tmpfs.error() +
+                         "); the file size limit test covers the short write"));
+    const QString disk = tmpfs.path();
     const QString file = disk + QStringLiteral("/base.dat");
     {
         QFile f(file);
@@ -130,7 +129,6 @@ void SafeWriteTest::fullDiskLeavesThePreviousFile() {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     const QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
-    QProcess::execute(QStringLiteral("umount"), {disk});
     QVERIFY(!result.ok);
     QCOMPARE(after, Previous);
     QCOMPARE(left, QStringList{"base.dat"});

@@ -13,6 +13,7 @@
 #include "tests/proof/syscall_faults.h"
 #include "tests/support/fail_device.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/work_dir.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/mount.h>
 
 using syscall_faults::Kind;
 
@@ -243,34 +243,9 @@ void TestWriteFaults::codecWritersReportEveryShortfall() {
     QCOMPARE(exact.written(), whole.written());
 }
 
-// A mounted tmpfs of a few pages, filled up so that the new register fits only in part: the
-// kernel then cuts the write short itself, the case in which QSaveFile alone has been seen
-// to put a truncated file in place.
-class SmallTmpfs {
-public:
-    explicit SmallTmpfs(const QString& where) : m_path(where) {
-        QDir().mkpath(where);
-        if (::mount("tmpfs", where.toLocal8Bit().constData(), "tmpfs", 0, "size=32k") != 0)
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-        else
-            m_mounted = true;
-    }
-    ~SmallTmpfs() {
-        if (m_mounted)
-            ::umount2(m_path.toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    QString error() const { return m_error; }
-
-private:
-    QString m_path;
-    QString m_error;
-    bool m_mounted = false;
-};
-
 void TestWriteFaults::fullDiskOnTmpfs() {
     WorkDir outer;
-    SmallTmpfs disk(outer.file(QStringLiteral("disk")));
+    SmallTmpfs disk(outer.file(QStringLiteral("disk")), "32k");
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); the test needs root or "
                                         "CAP_SYS_ADMIN, as in CI")

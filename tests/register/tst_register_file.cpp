@@ -6,6 +6,7 @@
 #include "tests/support/failing_device.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/unprivileged.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/work_dir.h"
 
 #include <QBuffer>
@@ -465,12 +466,11 @@ void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
 
 void RegisterFileTest::saveOnAFullDiskReportsAndKeepsTheFile() {
     WorkDir dir;
-    const QString disk = dir.file("disk");
-    QDir().mkpath(disk);
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
-        QSKIP("this machine does not let the test mount a small tmpfs (needs root outside a "
-              "locked-down container); the safe writing tests cover the short write");
+    SmallTmpfs tmpfs(dir.file("disk"), "64k");
+    if (!tmpfs.mounted())
+        QSKIP(qPrintable("cannot mount a small tmpfs here (" + tmpfs.error() +
+                         "); the safe writing tests cover the short write"));
+    const QString disk = tmpfs.path();
     const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
     {
         QFile f(disk + QStringLiteral("/base.dat"));
@@ -492,7 +492,6 @@ void RegisterFileTest::saveOnAFullDiskReportsAndKeepsTheFile() {
             after = f.readAll();
         QDir::setCurrent(dir.path());
     }
-    QProcess::execute(QStringLiteral("umount"), {disk});
     QCOMPARE(messages, QStringList{SaveFailed});
     QCOMPARE(after, file);
 }
