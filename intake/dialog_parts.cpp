@@ -1,18 +1,11 @@
 #include "intake/dialog_parts.h"
+#include "platform/widget_design.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace intake {
-
-QFont pixelFont(const QString& family, int pixels, bool bold, bool italic) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width) {
     auto* edit = new QLineEdit(parent);

@@ -2,6 +2,7 @@
 // Small pieces both intake dialogs are built from.
 #include "platform/focused_button_enter.h"
 #include "platform/pictures.h"
+#include "platform/widget_design.h"
 
 #include <QFont>
 #include <QObject>
@@ -17,7 +18,6 @@ namespace intake {
 // The register file keeps 50 characters of a cell; a box never takes more than it keeps.
 inline constexpr int StoredLength = 50;
 
-QFont pixelFont(const QString& family, int pixels, bool bold, bool italic);
 // A text box at its design place, taking at most StoredLength characters.
 QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width);
 // A label at its design place, naming the box beside it.

@@ -1,4 +1,5 @@
 #include "register/main_window.h"
+#include "platform/widget_design.h"
 #include "platform/window_frame.h"
 
 #include "platform/pictures.h"
@@ -86,17 +87,11 @@ private:
 };
 
 QFont bigButtonFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(35);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
+    return pixelFont(QStringLiteral("Times New Roman"), 35, true, true);
 }
 
 QFont clockFont(int pixels) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixels);
-    return font;
+    return pixelFont(QStringLiteral("Times New Roman"), pixels);
 }
 
 void place(QWidget* w, const char* name, int x, int y, int width = -1, int height = -1) {

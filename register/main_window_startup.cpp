@@ -1,3 +1,4 @@
+#include "platform/widget_design.h"
 #include "register/main_window.h"
 
 #include "platform/clock.h"
@@ -14,9 +15,7 @@
 
 namespace {
 QFont clockFont(int pixelHeight) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelHeight);
-    return font;
+    return pixelFont(QStringLiteral("Times New Roman"), pixelHeight);
 }
 
 void appendLines(QPlainTextEdit* memo, const QStringList& lines) {

@@ -1,4 +1,5 @@
 #include "register/receipt_grid.h"
+#include "platform/widget_design.h"
 
 #include "platform/program_error.h"
 #include "register/receipt_columns.h"
@@ -46,9 +47,7 @@ ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
 }
 
 QFont ReceiptGrid::designedFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
+    return designFont();
 }
 
 void ReceiptGrid::applyDesign() {

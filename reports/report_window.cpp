@@ -1,4 +1,5 @@
 #include "reports/report_window.h"
+#include "platform/widget_design.h"
 #include "platform/window_frame.h"
 
 #include "platform/clock.h"
@@ -24,10 +25,8 @@ constexpr int ValueLeft = 250;
 const QString NoChoice = QStringLiteral("--");
 
 QFont windowFont(const QString& family, int pixels, bool bold, QFont::StyleHint hint) {
-    QFont font(family);
+    QFont font = pixelFont(family, pixels, bold);
     font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
     return font;
 }
 

@@ -1,4 +1,5 @@
 #include "settings/about_box.h"
+#include "platform/widget_design.h"
 
 #include "platform/pictures.h"
 #include "platform/ui.h"
@@ -30,18 +31,6 @@ private:
     std::function<void()> m_onClick;
 };
 
-QFont pixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename W> W* named(W* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {

@@ -1,4 +1,5 @@
 #include "settings/general_settings.h"
+#include "platform/widget_design.h"
 #include "platform/window_frame.h"
 
 #include "platform/colour_value.h"
@@ -37,30 +38,15 @@ void ColourSwatch::mousePressEvent(QMouseEvent* event) {
 
 namespace {
 QFont buttonFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(19);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
+    return pixelFont(QStringLiteral("Times New Roman"), 19, true, true);
 }
 
-QFont dialogFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
-template <typename W> W* named(W* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 } // namespace
 
 TForm10::TForm10(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Общее настройки"));
-    setFont(dialogFont());
+    setFont(designFont());
     setFixedSize(insideOf(310, 380));
     createControls();
     m_main.attached.currencyField = Edit1;

@@ -1,4 +1,5 @@
 #include "settings/receipt_settings.h"
+#include "platform/widget_design.h"
 #include "platform/window_frame.h"
 
 #include "platform/memo_lines.h"
@@ -18,18 +19,8 @@ namespace {
 // more never shows a text that will come back cut after a restart.
 constexpr int StoredLength = 50;
 
-QFont designFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
 QFont timesPixels(int pixels, bool bold, bool italic) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return pixelFont(QStringLiteral("Times New Roman"), pixels, bold, italic);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {

@@ -1,4 +1,5 @@
 #include "settings/warranty_terms.h"
+#include "platform/widget_design.h"
 #include "platform/window_frame.h"
 
 #include "platform/focused_button_enter.h"
@@ -14,26 +15,17 @@
 #include <QPushButton>
 
 namespace {
-QFont sansSerif11() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 QFont bigButtonFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(21);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
+    return pixelFont(QStringLiteral("Times New Roman"), 21, true, true);
 }
 } // namespace
 
 TForm9::TForm9(TForm1& main, QWidget* parent)
-    : QDialog(parent), m_main(main), m_fontDialogFont{sansSerif11(), Qt::black} {
+    : QDialog(parent), m_main(main), m_fontDialogFont{designFont(), Qt::black} {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Настройка гарантийного талона"));
-    setFont(sansSerif11());
+    setFont(designFont());
     // The memo's width decides where the terms wrap, and so the lines stored and printed:
     // the window keeps its designed size.
     setFixedSize(insideOf(562, 662));
