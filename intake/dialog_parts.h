@@ -3,6 +3,7 @@
 #include "platform/focused_button_enter.h"
 #include "platform/pictures.h"
 #include "platform/widget_design.h"
+#include "register/register_file.h"
 
 #include <QFont>
 #include <QObject>
@@ -16,7 +17,7 @@ class QWidget;
 namespace intake {
 
 // The register file keeps 50 characters of a cell; a box never takes more than it keeps.
-inline constexpr int StoredLength = 50;
+inline constexpr int StoredLength = registerfile::MaxTextLength;
 
 // A text box at its design place, taking at most StoredLength characters.
 QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width);

@@ -1,5 +1,7 @@
 #pragma once
 // General settings: the currency, the row-fill switch and the four status colours.
+#include "register/register_file.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QLineEdit>
@@ -39,7 +41,7 @@ public:
 
     // The register keeps at most 50 characters of the currency; a longer text would come
     // back cut after a restart, so the box takes no more.
-    static constexpr int CurrencyMaxLength = 50;
+    static constexpr int CurrencyMaxLength = registerfile::MaxTextLength;
 
     void CheckBox1Click();
     void Memo1Change(); // the click on Memo1, under its historical name

@@ -1,4 +1,5 @@
 #include "settings/receipt_settings.h"
+#include "register/register_file.h"
 #include "platform/widget_design.h"
 #include "platform/window_frame.h"
 
@@ -17,7 +18,7 @@
 namespace {
 // The firm, master, contacts and heading are stored in 50 characters; a box that takes no
 // more never shows a text that will come back cut after a restart.
-constexpr int StoredLength = 50;
+constexpr int StoredLength = registerfile::MaxTextLength;
 
 QFont timesPixels(int pixels, bool bold, bool italic) {
     return pixelFont(QStringLiteral("Times New Roman"), pixels, bold, italic);
