@@ -32,21 +32,6 @@ QFont windowFont() {
     return font;
 }
 
-struct CardStyleDesign {
-    int heightAt96;
-    bool bold, italic;
-};
-// Card styles 2 to 8, in order.
-constexpr std::array<CardStyleDesign, 7> cardStyleDesigns = {{
-    {-29, true, false},
-    {-21, false, true},
-    {-19, true, false},
-    {-16, true, true},
-    {-16, true, false},
-    {-16, false, true},
-    {-21, true, false},
-}};
-
 QString textOf(const QLineEdit* box) {
     return box ? box->text() : QString();
 }
@@ -90,7 +75,7 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
     auto* enter = new EnterClicksFocusedButton(this);
     enter->watch(BitBtn1);
     enter->watch(BitBtn2);
-    createStyleLabels();
+    addPrintStyleLabels(*this, CardStyleDesigns);
 
     // "Да" has no error handler of its own: a failure ends it where it happens, the
     // program-wide display shows it and the prompt stays open.
@@ -98,22 +83,10 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
 
-void TForm8::createStyleLabels() {
-    for (std::size_t i = 0; i < styleLabels.size(); ++i) {
-        const QString number = QString::number(int(i) + 2);
-        const CardStyleDesign& design = cardStyleDesigns[i];
-        QLabel* label = new QLabel(number, this);
-        label->setObjectName(QStringLiteral("Label") + number);
-        label->setFont(printStyleFont(design.heightAt96, design.bold, design.italic));
-        label->hide();
-        styleLabels[i] = label;
-    }
-}
-
 CardStyles TForm8::cardStyles() const {
     CardStyles styles;
-    for (std::size_t i = 0; i < styleLabels.size(); ++i)
-        styles.fonts[i] = printFontOf(*styleLabels[i]);
+    for (const PrintStyleDesign& design : CardStyleDesigns)
+        styles.style(design.number) = printStyleOf(*this, design.number);
     return styles;
 }
 

@@ -53,11 +53,9 @@ public:
     QLabel* Image1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
-    std::array<QLabel*, 7> styleLabels{}; // Label2 .. Label8
     PrintDialog PrintDialog1;
 
 private:
-    void createStyleLabels();
     WarrantyCard cardOfCurrentRow(const QString& period) const;
 
     TForm1& m_main;
