@@ -1,6 +1,6 @@
 #include "app/program.h"
+#include "platform/dialogs.h"
 #include "platform/register_lock.h"
-#include "platform/ui.h"
 #include "register/main_window.h"
 
 #include <QApplication>
@@ -12,10 +12,10 @@ int main(int argc, char* argv[]) {
     // Before any window reads a file: a second copy on the same register says so and ends.
     const std::unique_ptr<RegisterLock> lock = RegisterLock::acquire(QDir::currentPath());
     if (!lock) {
-        ui().message(registerLockedMessage());
+        dialogs().message(registerLockedMessage());
         return 1;
     }
     Program program;
-    program.Form1->show();
+    program.mainWindow->show();
     return application.exec();
 }

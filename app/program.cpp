@@ -3,9 +3,9 @@
 #include "platform/pictures.h"
 
 #include "intake/edit_issue_dialog.h"
-#include "platform/fonts.h"
 #include "intake/new_receipt_dialog.h"
 #include "intake/warranty_wording.h"
+#include "platform/fonts.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
@@ -22,40 +22,40 @@
 #include <QTranslator>
 
 Program::Program() {
-    // Creating Form1 runs its whole creation step before Form2 exists.
-    Form1 = std::make_unique<TForm1>();
-    TForm1& main = *Form1;
-    Form2 = new TForm2(main, &main);
-    Form3 = new TForm3(main, &main);
-    Form4 = new TForm4(main, &main);
-    Form5 = new TForm5(main, &main);
-    AboutBox = new TAboutBox(&main);
-    Form7 = new TForm7(main, &main);
-    Form8 = new TForm8(main, &main);
-    Form9 = new TForm9(main, &main);
-    Form10 = new TForm10(main, &main);
+    // Creating the main window runs its whole start-up before the other windows exist.
+    mainWindow = std::make_unique<MainWindow>();
+    MainWindow& main = *mainWindow;
+    newReceiptDialog = new NewReceiptDialog(main, &main);
+    editIssueDialog = new EditIssueDialog(main, &main);
+    reportWindow = new ReportWindow(main, &main);
+    receiptPrompt = new ReceiptPrompt(main, &main);
+    aboutBox = new AboutBox(&main);
+    receiptSettings = new ReceiptSettingsDialog(main, &main);
+    cardPrompt = new CardPrompt(main, &main);
+    warrantyTerms = new WarrantyTermsDialog(main, &main);
+    generalSettings = new GeneralSettingsDialog(main, &main);
 
-    Form2->setPrintPrompt(Form5);
-    Form3->setCardPrompt(Form8);
-    Form5->setReceiptSettings(Form7);
-    Form8->setWarrantyTerms(Form9);
+    newReceiptDialog->setPrintPrompt(receiptPrompt);
+    editIssueDialog->setCardPrompt(cardPrompt);
+    receiptPrompt->setReceiptSettings(receiptSettings);
+    cardPrompt->setWarrantyTerms(warrantyTerms);
     // The card prints its period in the same wording the issue dialog stores.
-    Form8->setPeriodText(WarrantyPeriodText);
+    cardPrompt->setPeriodText(WarrantyPeriodText);
     connectCommands();
 }
 
 Program::~Program() = default;
 
 void Program::connectCommands() {
-    TForm1::Commands& c = Form1->commands;
-    c.newReceipt = [this] { Form2->prepareAndShow(); };
-    c.editAndIssue = [this] { Form3->loadAndShow(); };
-    c.printReceipt = [this] { Form5->printFromMenu(); };
-    c.report = [this] { Form4->openFromMainWindow(); };
-    c.receiptSettings = [this] { Form7->openFromMainWindow(); };
-    c.warrantyTerms = [this] { Form9->openFromMainWindow(); };
-    c.generalSettings = [this] { Form10->openFromMainWindow(); };
-    c.about = [this] { AboutBox->openFromMainWindow(); };
+    MainWindow::Commands& c = mainWindow->commands;
+    c.newReceipt = [this] { newReceiptDialog->prepareAndShow(); };
+    c.editAndIssue = [this] { editIssueDialog->loadAndShow(); };
+    c.printReceipt = [this] { receiptPrompt->printFromMenu(); };
+    c.report = [this] { reportWindow->openFromMainWindow(); };
+    c.receiptSettings = [this] { receiptSettings->openFromMainWindow(); };
+    c.warrantyTerms = [this] { warrantyTerms->openFromMainWindow(); };
+    c.generalSettings = [this] { generalSettings->openFromMainWindow(); };
+    c.about = [this] { aboutBox->openFromMainWindow(); };
 }
 
 QStringList translationFolders(const QString& programFolder) {

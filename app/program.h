@@ -3,16 +3,16 @@
 #include <QStringList>
 #include <memory>
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TAboutBox;
-class TForm7;
-class TForm8;
-class TForm9;
-class TForm10;
+class MainWindow;
+class NewReceiptDialog;
+class EditIssueDialog;
+class ReportWindow;
+class ReceiptPrompt;
+class AboutBox;
+class ReceiptSettingsDialog;
+class CardPrompt;
+class WarrantyTermsDialog;
+class GeneralSettingsDialog;
 
 struct Program {
     Program();
@@ -21,16 +21,16 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Owned here; each later window has the main window as its parent.
-    std::unique_ptr<TForm1> Form1;
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
-    TForm4* Form4 = nullptr;
-    TForm5* Form5 = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TForm7* Form7 = nullptr;
-    TForm8* Form8 = nullptr;
-    TForm9* Form9 = nullptr;
-    TForm10* Form10 = nullptr;
+    std::unique_ptr<MainWindow> mainWindow;
+    NewReceiptDialog* newReceiptDialog = nullptr;
+    EditIssueDialog* editIssueDialog = nullptr;
+    ReportWindow* reportWindow = nullptr;
+    ReceiptPrompt* receiptPrompt = nullptr;
+    AboutBox* aboutBox = nullptr;
+    ReceiptSettingsDialog* receiptSettings = nullptr;
+    CardPrompt* cardPrompt = nullptr;
+    WarrantyTermsDialog* warrantyTerms = nullptr;
+    GeneralSettingsDialog* generalSettings = nullptr;
 
 private:
     void connectCommands();

@@ -1,4 +1,4 @@
-// Register file speed and memory: Save and Open of 1 000, 10 000 and 100 000 receipts against
+// Register file speed and memory: saveRegister and loadRegister of 1 000, 10 000 and 100 000 receipts against
 // the raw write (with fsync) and the raw read of the same bytes, and the resident memory the
 // loaded table takes. Each size runs in its own process, so freed memory of one size cannot
 // hide the growth of the next.
@@ -33,12 +33,12 @@ int measure(int receipts, const QString& where) {
     const QByteArray bytes = rawRead(QStringLiteral("saved.dat"));
     for (int i = 0; i < runs; ++i) {
         QFile::remove(QStringLiteral("base.dat"));
-        TForm1 reader; // no register yet: an empty table
+        MainWindow reader; // no register yet: an empty table
         QFile::copy(QStringLiteral("saved.dat"), QStringLiteral("base.dat"));
         const long before = residentBytes();
         QElapsedTimer timer;
         timer.start();
-        reader.Open();
+        reader.loadRegister();
         open = std::min(open, milliseconds(timer));
         if (i == 0)
             tableBytes = residentBytes() - before;
@@ -50,7 +50,7 @@ int measure(int receipts, const QString& where) {
             save = best(runs, [&] {
                 QElapsedTimer saving;
                 saving.start();
-                reader.Save();
+                reader.saveRegister();
                 return milliseconds(saving);
             });
             if (rawRead(QStringLiteral("base.dat")) != bytes) {
@@ -66,8 +66,8 @@ int measure(int receipts, const QString& where) {
         timer.start();
         return rawRead(raw).size() == bytes.size() ? milliseconds(timer) : -1;
     });
-    std::printf("%7d receipts %8.1f KiB | Save %7.2f ms, raw write+fsync %7.2f ms, ratio %4.2f | "
-                "Open %7.2f ms, raw read %6.2f ms, ratio %5.2f | table %8.1f KiB, %.2f x file\n",
+    std::printf("%7d receipts %8.1f KiB | saveRegister %7.2f ms, raw write+fsync %7.2f ms, ratio %4.2f | "
+                "loadRegister %7.2f ms, raw read %6.2f ms, ratio %5.2f | table %8.1f KiB, %.2f x file\n",
                 receipts, bytes.size() / 1024.0, save, write, save / write, open, read, open / read,
                 tableBytes / 1024.0, double(tableBytes) / bytes.size());
     return 0;
@@ -88,11 +88,11 @@ int main(int argc, char* argv[]) {
         if (child == 0) {
             QApplication application(argc, argv);
             installFontSubstitutes();
-            SilentUi silent;
-            setUi(&silent);
+            SilentDialogs silent;
+            setDialogs(&silent);
             const int result = measure(receipts, where);
             std::fflush(stdout);
-            setUi(nullptr);
+            setDialogs(nullptr);
             ::_exit(result);
         }
         int status = 0;

@@ -51,14 +51,14 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    bench::SilentUi m_ui; // the start-up finds no register file here
+    bench::SilentDialogs m_ui; // the start-up finds no register file here
     ReceiptTable m_table;
     std::vector<QString> m_clients; // the same texts, for the plain loop
 };
 
 void SearchBench::initTestCase() {
     QDir::setCurrent(m_dir.path());
-    setUi(&m_ui);
+    setDialogs(&m_ui);
     fillRegister(m_table);
     m_clients.reserve(ReceiptCount);
     for (int row = 1; row <= ReceiptCount; ++row)
@@ -123,25 +123,25 @@ void SearchBench::nextFromTheMiddle() {
 void SearchBench::windowSearchMatchingTheLastRow() {
     // The whole incremental search of the window: the search, the selection moving to the
     // last row, the grid scrolling to it and CurrentRow following.
-    TForm1 form;
+    MainWindow form;
     fillRegister(form.table());
     form.RecordCount = ReceiptCount;
-    form.ComboBox1->setCurrentIndex(1);
+    form.searchFieldBox->setCurrentIndex(1);
     form.show();
     int round = 0;
     QBENCHMARK {
         // Alternate the last two rows, so that every round really moves the selection.
         const int target = ReceiptCount - (round++ % 2);
-        const QSignalBlocker quiet(form.Edit1);
-        form.Edit1->setText(clientOf(target));
-        form.Edit1Change();
+        const QSignalBlocker quiet(form.searchEdit);
+        form.searchEdit->setText(clientOf(target));
+        form.searchAsTyped();
     }
     QVERIFY(form.CurrentRow >= ReceiptCount - 1);
     form.close();
 }
 
 void SearchBench::gridScrollStep() {
-    TForm1 form;
+    MainWindow form;
     fillRegister(form.table());
     form.RecordCount = ReceiptCount;
     form.show();
@@ -158,18 +158,18 @@ void SearchBench::gridScrollStep() {
 
 // Not a goal, a figure: the delete command moves every row below up, cell by cell.
 void SearchBench::deleteTheFirstReceipt() {
-    TForm1 form;
+    MainWindow form;
     fillRegister(form.table());
     form.RecordCount = ReceiptCount;
     form.show();
     QBENCHMARK_ONCE {
         form.CurrentRow = 1;
-        struct Yes final : bench::SilentUi {
+        struct Yes final : bench::SilentDialogs {
             bool confirm(const QString&) override { return true; }
         } yes;
-        setUi(&yes);
-        form.BitBtn1Click();
-        setUi(&m_ui);
+        setDialogs(&yes);
+        form.deleteSelectedReceipt();
+        setDialogs(&m_ui);
     }
     QCOMPARE(form.RecordCount, ReceiptCount - 1);
     form.close();

@@ -1,4 +1,4 @@
-// The register side by side, at 1 000, 10 000 and 100 000 receipts in one run: Open, Save,
+// The register side by side, at 1 000, 10 000 and 100 000 receipts in one run: loadRegister, saveRegister,
 // the incremental search with no match and the period report, against (a) the raw read and
 // the raw write with fsync of the same bytes and (b) SQLite holding the same rows, doing the
 // same prefix search and the same sums as a database-backed register would. Each size runs
@@ -126,35 +126,35 @@ void measure(const QString& directory, int receipts) {
     const QString raw = QDir(directory).filePath(QStringLiteral("raw.dat"));
     const QByteArray bytes = sample::registerBytes(receipts);
 
-    QFile::remove(base);                    // left by a run before in the same directory
-    auto form = std::make_unique<TForm1>(); // no register yet: an empty table
+    QFile::remove(base);                        // left by a run before in the same directory
+    auto form = std::make_unique<MainWindow>(); // no register yet: an empty table
     const long residentBefore = residentBytes();
     sample::fill(*form, receipts);
     const long residentLoaded = residentBytes() - residentBefore;
 
     const double save = medianMs(
-        runs, [] {}, [&] { form->Save(); });
+        runs, [] {}, [&] { form->saveRegister(); });
     if (rawRead(base) != bytes)
-        qFatal("Save wrote other bytes than the register holds");
+        qFatal("saveRegister wrote other bytes than the register holds");
     const double writeRaw = medianMs(
         runs, [] {},
         [&] {
             if (rawWriteMs(raw, bytes) < 0)
                 qFatal("raw write failed");
         });
-    // Open into an empty table, as at start-up: the window is made with the register aside.
+    // loadRegister into an empty table, as at start-up: the window is made with the register aside.
     const QString aside = base + QStringLiteral(".aside");
     const double open = medianMs(
         runs,
         [&] {
             form.reset();
             QFile::rename(base, aside);
-            form = std::make_unique<TForm1>();
+            form = std::make_unique<MainWindow>();
             QFile::rename(aside, base);
         },
-        [&] { form->Open(); });
+        [&] { form->loadRegister(); });
     if (form->RecordCount != receipts)
-        qFatal("Open loaded %d of %d receipts", form->RecordCount, receipts);
+        qFatal("loadRegister loaded %d of %d receipts", form->RecordCount, receipts);
     const double readRaw = medianMs(
         runs, [] {}, [&] { sink = double(rawRead(raw).size()); });
 
@@ -197,12 +197,12 @@ void measure(const QString& directory, int receipts) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SilentUi silent;
-    setUi(&silent);
+    SilentDialogs silent;
+    setDialogs(&silent);
     QTemporaryDir temporary;
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
 
-    std::printf("| receipts | Open ms | raw read ms | ratio | Save ms | raw write+fsync ms | ratio "
+    std::printf("| receipts | loadRegister ms | raw read ms | ratio | saveRegister ms | raw write+fsync ms | ratio "
                 "| search ms | SQLite scan ms | SQLite index ms | report ms | SQLite report ms "
                 "| file MiB | table RSS MiB |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");

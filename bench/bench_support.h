@@ -2,7 +2,7 @@
 // What the benchmarks share: a seam that answers nobody, the process's resident memory, the
 // sample register (the same receipts the proof tests use) and the raw file operations the
 // register's own are measured against.
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 #include "register/register_file.h"
 #include "tests/proof/sample_register.h"
 
@@ -18,7 +18,7 @@
 namespace bench {
 
 // Nobody answers messages in a benchmark, so a message cannot wait for a click.
-class SilentUi : public Ui {
+class SilentDialogs : public Dialogs {
 public:
     void message(const QString&) override {}
     bool confirm(const QString&) override { return false; }

@@ -5,8 +5,8 @@
 #include "intake/editable_list.h"
 #include "intake/issue_entries.h"
 #include "intake/warranty_wording.h"
+#include "platform/dialogs.h"
 #include "platform/program_error.h"
-#include "platform/ui.h"
 #include "printing/card_prompt.h"
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
@@ -25,43 +25,44 @@ namespace {
 constexpr int WarrantyCountLength = StoredLength - 8;
 } // namespace
 
-TForm3::TForm3(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("Form3"));
+EditIssueDialog::EditIssueDialog(MainWindow& main, QWidget* parent)
+    : QDialog(parent), m_main(main) {
+    setObjectName(QStringLiteral("EditIssueDialog"));
     setWindowTitle(QStringLiteral("Редактирование"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(610, 283);
     createControls();
     setTabOrder();
-    FormCreate();
+    fillWarrantyUnits();
 }
 
-void TForm3::setCardPrompt(TForm8* prompt) {
+void EditIssueDialog::setCardPrompt(CardPrompt* prompt) {
     setCardPromptAction([prompt](const CardInputs& inputs) { prompt->showForIssue(inputs); });
 }
 
-void TForm3::setCardPromptAction(std::function<void(const CardInputs&)> action) {
+void EditIssueDialog::setCardPromptAction(std::function<void(const CardInputs&)> action) {
     m_showCardPrompt = std::move(action);
 }
 
-void TForm3::createControls() {
+void EditIssueDialog::createControls() {
     createReceiptBoxes();
     createCompletionBoxes();
     createButtons();
 }
 
-void TForm3::createReceiptBoxes() {
+void EditIssueDialog::createReceiptBoxes() {
     struct Box {
         QLineEdit** edit;
         const char* name;
         QString label;
     };
     const QList<Box> boxes = {
-        {&Edit1, "Edit1", QStringLiteral("ФИО")},
-        {&Edit2, "Edit2", QStringLiteral("№ тел")},
-        {&Edit3, "Edit3", QStringLiteral("Модель тел")},
-        {&Edit4, "Edit4", QStringLiteral("Неисправность")},
-        {&Edit5, "Edit5", QStringLiteral("Ориентиров. цена")},
-        {&Edit6, "Edit6", QStringLiteral("Комплектоность")},
+        {&clientNameEdit, "clientNameEdit", QStringLiteral("ФИО")},
+        {&clientPhoneEdit, "clientPhoneEdit", QStringLiteral("№ тел")},
+        {&modelEdit, "modelEdit", QStringLiteral("Модель тел")},
+        {&faultEdit, "faultEdit", QStringLiteral("Неисправность")},
+        {&priceEdit, "priceEdit", QStringLiteral("Ориентиров. цена")},
+        {&kitEdit, "kitEdit", QStringLiteral("Комплектоность")},
     };
     int y = 12;
     for (const Box& box : boxes) {
@@ -71,92 +72,95 @@ void TForm3::createReceiptBoxes() {
     }
 }
 
-void TForm3::createCompletionBoxes() {
-    RadioButton1 = new QRadioButton(QStringLiteral("Телефон готов"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(392, 10, 120, 17);
-    RadioButton2 = new QRadioButton(QStringLiteral("Без ремонта"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(392, 30, 120, 17);
-    label(this, QStringLiteral("Готовность"), 312, 20, RadioButton1);
+void EditIssueDialog::createCompletionBoxes() {
+    readyRadio = new QRadioButton(QStringLiteral("Телефон готов"), this);
+    readyRadio->setObjectName(QStringLiteral("readyRadio"));
+    readyRadio->setGeometry(392, 10, 120, 17);
+    noRepairRadio = new QRadioButton(QStringLiteral("Без ремонта"), this);
+    noRepairRadio->setObjectName(QStringLiteral("noRepairRadio"));
+    noRepairRadio->setGeometry(392, 30, 120, 17);
+    label(this, QStringLiteral("Готовность"), 312, 20, readyRadio);
     m_readiness = new QButtonGroup(this);
-    m_readiness->addButton(RadioButton1);
-    m_readiness->addButton(RadioButton2);
-    Button1 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(520, 17, 60, 21);
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    m_readiness->addButton(readyRadio);
+    m_readiness->addButton(noRepairRadio);
+    clearReadinessButton = new QPushButton(QStringLiteral("Отмена"), this);
+    clearReadinessButton->setObjectName(QStringLiteral("clearReadinessButton"));
+    clearReadinessButton->setGeometry(520, 17, 60, 21);
+    clearReadinessButton->setAutoDefault(false);
+    connect(clearReadinessButton, &QPushButton::clicked, this, [this] { clearReadiness(); });
 
-    Edit7 = lineEdit(this, "Edit7", 472, 60, 120);
-    label(this, QStringLiteral("Себестоимость ремонта"), 312, 64, Edit7);
-    Edit8 = lineEdit(this, "Edit8", 472, 88, 120);
-    label(this, QStringLiteral("С клиента взято"), 312, 92, Edit8);
-    CheckBox1 = new QCheckBox(QStringLiteral("Телефон выдан"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(312, 120, 150, 17);
+    costEdit = lineEdit(this, "costEdit", 472, 60, 120);
+    label(this, QStringLiteral("Себестоимость ремонта"), 312, 64, costEdit);
+    chargedEdit = lineEdit(this, "chargedEdit", 472, 88, 120);
+    label(this, QStringLiteral("С клиента взято"), 312, 92, chargedEdit);
+    issuedCheck = new QCheckBox(QStringLiteral("Телефон выдан"), this);
+    issuedCheck->setObjectName(QStringLiteral("issuedCheck"));
+    issuedCheck->setGeometry(312, 120, 150, 17);
 
-    Edit9 = lineEdit(this, "Edit9", 392, 146, 41);
-    Edit9->setMaxLength(WarrantyCountLength);
-    Edit9->setValidator(new CharacterFilter(DigitsOnly, Edit9));
-    label(this, QStringLiteral("Гарантия:"), 312, 150, Edit9);
-    ComboBox1 = new EditableList(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(440, 146, 152, 21);
-    ComboBox1->setAccessibleName(QStringLiteral("Единица гарантии"));
+    warrantyCountEdit = lineEdit(this, "warrantyCountEdit", 392, 146, 41);
+    warrantyCountEdit->setMaxLength(WarrantyCountLength);
+    warrantyCountEdit->setValidator(new CharacterFilter(DigitsOnly, warrantyCountEdit));
+    label(this, QStringLiteral("Гарантия:"), 312, 150, warrantyCountEdit);
+    warrantyUnitBox = new EditableList(this);
+    warrantyUnitBox->setObjectName(QStringLiteral("warrantyUnitBox"));
+    warrantyUnitBox->setGeometry(440, 146, 152, 21);
+    warrantyUnitBox->setAccessibleName(QStringLiteral("Единица гарантии"));
 
-    Edit10 = lineEdit(this, "Edit10", 10, 196, 590);
-    label(this, QStringLiteral("Выполненные работы по ремонту"), 10, 180, Edit10);
+    worksDoneEdit = lineEdit(this, "worksDoneEdit", 10, 196, 590);
+    label(this, QStringLiteral("Выполненные работы по ремонту"), 10, 180, worksDoneEdit);
 }
 
-void TForm3::createButtons() {
-    BitBtn1 =
-        pictureButton(this, "BitBtn1", QStringLiteral("OK"), Picture::Ok, QRect(304, 232, 140, 41));
-    BitBtn2 = pictureButton(this, "BitBtn2", QStringLiteral("Отмена"), Picture::Cancel,
-                            QRect(460, 232, 140, 41));
+void EditIssueDialog::createButtons() {
+    okButton = pictureButton(this, "okButton", QStringLiteral("OK"), Picture::Ok,
+                             QRect(304, 232, 140, 41));
+    cancelButton = pictureButton(this, "cancelButton", QStringLiteral("Отмена"), Picture::Cancel,
+                                 QRect(460, 232, 140, 41));
     auto* enter = new EnterClicksFocusedButton(this);
-    enter->watch(BitBtn1);
-    enter->watch(BitBtn2);
-    enter->watch(Button1);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    enter->watch(okButton);
+    enter->watch(cancelButton);
+    enter->watch(clearReadinessButton);
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveChanges(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void TForm3::setTabOrder() {
-    const QList<QWidget*> order = {Edit1, Edit2,        Edit3,        Edit5,     Edit6,   Edit4,
-                                   Edit7, Edit8,        CheckBox1,    BitBtn1,   BitBtn2, Button1,
-                                   Edit9, RadioButton1, RadioButton2, ComboBox1, Edit10};
+void EditIssueDialog::setTabOrder() {
+    const QList<QWidget*> order = {clientNameEdit,    clientPhoneEdit, modelEdit,
+                                   priceEdit,         kitEdit,         faultEdit,
+                                   costEdit,          chargedEdit,     issuedCheck,
+                                   okButton,          cancelButton,    clearReadinessButton,
+                                   warrantyCountEdit, readyRadio,      noRepairRadio,
+                                   warrantyUnitBox,   worksDoneEdit};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm3::FormCreate() {
-    ComboBox1->addItems(warrantyUnits());
-    ComboBox1->selectItem(NoWarrantyItem);
-    Edit9->clear();
+void EditIssueDialog::fillWarrantyUnits() {
+    warrantyUnitBox->addItems(warrantyUnits());
+    warrantyUnitBox->selectItem(NoWarrantyItem);
+    warrantyCountEdit->clear();
 }
 
-void TForm3::loadAndShow() {
+void EditIssueDialog::loadAndShow() {
     m_main.CurrentRow = m_main.grid().selectionBottom();
     if (m_main.cell(ColReceiptNo, m_main.CurrentRow).isEmpty()) {
-        ui().message(QStringLiteral("Данное поле-пустое!"));
+        dialogs().message(QStringLiteral("Данное поле-пустое!"));
         return;
     }
     load(m_main.CurrentRow);
-    ui().showModal(*this);
+    dialogs().showModal(*this);
 }
 
-void TForm3::load(int row) {
-    Edit1->setText(m_main.cell(ColClient, row));
-    Edit2->setText(m_main.cell(ColPhone, row));
-    Edit3->setText(m_main.cell(ColModel, row));
-    Edit4->setText(m_main.cell(ColFault, row));
-    Edit5->setText(m_main.cell(ColEstimate, row));
-    Edit6->setText(m_main.cell(ColKit, row));
-    Edit7->setText(m_main.cell(ColCost, row));
-    Edit8->setText(m_main.cell(ColCharged, row));
-    CheckBox1->setChecked(!m_main.cell(ColIssued, row).isEmpty());
-    if (CheckBox1->isChecked())
+void EditIssueDialog::load(int row) {
+    clientNameEdit->setText(m_main.cell(ColClient, row));
+    clientPhoneEdit->setText(m_main.cell(ColPhone, row));
+    modelEdit->setText(m_main.cell(ColModel, row));
+    faultEdit->setText(m_main.cell(ColFault, row));
+    priceEdit->setText(m_main.cell(ColEstimate, row));
+    kitEdit->setText(m_main.cell(ColKit, row));
+    costEdit->setText(m_main.cell(ColCost, row));
+    chargedEdit->setText(m_main.cell(ColCharged, row));
+    issuedCheck->setChecked(!m_main.cell(ColIssued, row).isEmpty());
+    if (issuedCheck->isChecked())
         loadOwnWarranty(row);
     switch (readinessOfMark(m_main.cell(ColReady, row))) {
     case Readiness::Clear:
@@ -171,63 +175,64 @@ void TForm3::load(int row) {
     case Readiness::AsTheyWere:
         break;
     }
-    Edit10->setText(m_main.cell(ColWorksDone, row));
+    worksDoneEdit->setText(m_main.cell(ColWorksDone, row));
 }
 
 // An issued receipt shows the warranty it was issued with, so that "OK" on it unchanged
 // writes the same period back instead of whatever the boxes held for another receipt.
-void TForm3::loadOwnWarranty(int row) {
+void EditIssueDialog::loadOwnWarranty(int row) {
     const StoredWarranty own = storedWarranty(m_main.cell(ColWarranty, row));
-    Edit9->setText(own.count);
+    warrantyCountEdit->setText(own.count);
     if (own.unitItem >= 0)
-        ComboBox1->selectItem(own.unitItem);
+        warrantyUnitBox->selectItem(own.unitItem);
     else
-        ComboBox1->setTypedText(own.unitText);
+        warrantyUnitBox->setTypedText(own.unitText);
 }
 
 // Both may be clear, which an exclusive group would not allow.
-void TForm3::setReadiness(bool ready, bool noRepair) {
+void EditIssueDialog::setReadiness(bool ready, bool noRepair) {
     m_readiness->setExclusive(false);
-    RadioButton1->setChecked(ready);
-    RadioButton2->setChecked(noRepair);
+    readyRadio->setChecked(ready);
+    noRepairRadio->setChecked(noRepair);
     m_readiness->setExclusive(true);
 }
 
-void TForm3::Button1Click() {
+void EditIssueDialog::clearReadiness() {
     setReadiness(false, false);
 }
 
-void TForm3::BitBtn1Click() {
+void EditIssueDialog::saveChanges() {
     const int row = m_main.CurrentRow;
-    const bool issued = CheckBox1->isChecked();
+    const bool issued = issuedCheck->isChecked();
     // The count is converted before anything is written: a count that is no whole number
     // leaves the row, the file and the dialog as they are.
     const QString warranty =
-        warrantyCell(issued, Edit9->text(), ComboBox1->itemIndex(), ComboBox1->currentText());
+        warrantyCell(issued, warrantyCountEdit->text(), warrantyUnitBox->itemIndex(),
+                     warrantyUnitBox->currentText());
     m_main.setCell(ColWarranty, row, warranty);
     writeBack(row);
     m_main.setCell(ColIssued, row,
                    issuedCell(issued, m_main.cell(ColIssued, row), m_main.TodayText));
     m_main.setCell(ColReady, row,
-                   readinessMark(RadioButton1->isChecked(), RadioButton2->isChecked()));
-    m_main.Save();
-    if (warrantyGiven(issued, ComboBox1->itemIndex()) && m_showCardPrompt)
-        m_showCardPrompt(CardInputs{Edit9, ComboBox1, Edit10});
+                   readinessMark(readyRadio->isChecked(), noRepairRadio->isChecked()));
+    m_main.saveRegister();
+    if (warrantyGiven(issued, warrantyUnitBox->itemIndex()) && m_showCardPrompt)
+        m_showCardPrompt(CardInputs{warrantyCountEdit, warrantyUnitBox, worksDoneEdit});
     accept();
 }
 
-void TForm3::writeBack(int row) {
-    m_main.setCell(ColClient, row, Edit1->text());
-    m_main.setCell(ColPhone, row, Edit2->text());
-    m_main.setCell(ColModel, row, Edit3->text());
-    m_main.setCell(ColFault, row, Edit4->text());
-    m_main.setCell(ColEstimate, row, Edit5->text());
-    m_main.setCell(ColKit, row, Edit6->text());
-    m_main.setCell(ColCost, row, Edit7->text());
-    m_main.setCell(ColCharged, row, Edit8->text());
-    m_main.setCell(ColWorksDone, row, Edit10->text());
+void EditIssueDialog::writeBack(int row) {
+    m_main.setCell(ColClient, row, clientNameEdit->text());
+    m_main.setCell(ColPhone, row, clientPhoneEdit->text());
+    m_main.setCell(ColModel, row, modelEdit->text());
+    m_main.setCell(ColFault, row, faultEdit->text());
+    m_main.setCell(ColEstimate, row, priceEdit->text());
+    m_main.setCell(ColKit, row, kitEdit->text());
+    m_main.setCell(ColCost, row, costEdit->text());
+    m_main.setCell(ColCharged, row, chargedEdit->text());
+    m_main.setCell(ColWorksDone, row, worksDoneEdit->text());
 }
 
-void TForm3::BitBtn2Click() {
+void EditIssueDialog::cancel() {
     reject();
 }

@@ -9,46 +9,46 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TForm1;
-class TForm8;
+class MainWindow;
+class CardPrompt;
 struct CardInputs;
 
-class TForm3 : public QDialog {
+class EditIssueDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1& main, QWidget* parent = nullptr);
-    void setCardPrompt(TForm8* prompt);
+    explicit EditIssueDialog(MainWindow& main, QWidget* parent = nullptr);
+    void setCardPrompt(CardPrompt* prompt);
     // What "OK" offers for a phone issued with a warranty: the card prompt, or a test's
     // stand-in.
     void setCardPromptAction(std::function<void(const CardInputs&)> action);
 
-    // The main window's double click and "Выдать" (TForm1.StringGrid1DblClick).
+    // The main window's double click and "Выдать" (MainWindow::commands.editAndIssue).
     void loadAndShow();
 
     // ---- event handlers ----
-    void FormCreate();
-    void Button1Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void fillWarrantyUnits();
+    void clearReadiness();
+    void saveChanges();
+    void cancel();
 
-    // ---- controls, by their design names ----
-    QLineEdit* Edit1 = nullptr;           // client
-    QLineEdit* Edit2 = nullptr;           // phone
-    QLineEdit* Edit3 = nullptr;           // manufacturer and model
-    QLineEdit* Edit4 = nullptr;           // fault
-    QLineEdit* Edit5 = nullptr;           // estimate
-    QLineEdit* Edit6 = nullptr;           // kit
-    QRadioButton* RadioButton1 = nullptr; // "Телефон готов"
-    QRadioButton* RadioButton2 = nullptr; // "Без ремонта"
-    QPushButton* Button1 = nullptr;       // clears the readiness
-    QLineEdit* Edit7 = nullptr;           // cost price
-    QLineEdit* Edit8 = nullptr;           // charged
-    QCheckBox* CheckBox1 = nullptr;       // "Телефон выдан"
-    QLineEdit* Edit9 = nullptr;           // warranty count
-    EditableList* ComboBox1 = nullptr;    // warranty unit
-    QLineEdit* Edit10 = nullptr;          // works done
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    // ---- controls ----
+    QLineEdit* clientNameEdit = nullptr;         // client
+    QLineEdit* clientPhoneEdit = nullptr;        // phone
+    QLineEdit* modelEdit = nullptr;              // manufacturer and model
+    QLineEdit* faultEdit = nullptr;              // fault
+    QLineEdit* priceEdit = nullptr;              // estimate
+    QLineEdit* kitEdit = nullptr;                // kit
+    QRadioButton* readyRadio = nullptr;          // "Телефон готов"
+    QRadioButton* noRepairRadio = nullptr;       // "Без ремонта"
+    QPushButton* clearReadinessButton = nullptr; // clears the readiness
+    QLineEdit* costEdit = nullptr;               // cost price
+    QLineEdit* chargedEdit = nullptr;            // charged
+    QCheckBox* issuedCheck = nullptr;            // "Телефон выдан"
+    QLineEdit* warrantyCountEdit = nullptr;      // warranty count
+    EditableList* warrantyUnitBox = nullptr;     // warranty unit
+    QLineEdit* worksDoneEdit = nullptr;          // works done
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     void createControls();
@@ -61,7 +61,7 @@ private:
     void setReadiness(bool ready, bool noRepair);
     void writeBack(int row);
 
-    TForm1& m_main;
+    MainWindow& m_main;
     std::function<void(const CardInputs&)> m_showCardPrompt;
     QButtonGroup* m_readiness = nullptr;
 };

@@ -10,46 +10,47 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
-class TForm5;
+class MainWindow;
+class ReceiptPrompt;
 
-class TForm2 : public QDialog {
+class NewReceiptDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& main, QWidget* parent = nullptr);
-    void setPrintPrompt(TForm5* prompt);
+    explicit NewReceiptDialog(MainWindow& main, QWidget* parent = nullptr);
+    void setPrintPrompt(ReceiptPrompt* prompt);
     // What follows an accepted receipt; the print prompt, or a test's stand-in.
     void setPrintPromptAction(std::function<void(QDialog&)> action);
 
-    // The main window's "Новый" (TForm1.BitBtn2Click): prepares the dialog and shows it.
+    // The main window's "Новый" (MainWindow::commands.newReceipt): prepares the dialog and shows
+    // it.
     void prepareAndShow();
 
     // ---- event handlers ----
-    void FormCreate();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void fillLists();
+    void manufacturerChanged();
+    void faultChanged();
+    void recordReceipt();
+    void cancel();
 
-    // ---- controls, by their design names ----
-    QLabel* Label10 = nullptr; // "Квитанция №" and the number
-    QLabel* Label9 = nullptr;  // "от " and the date
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    EditableList* ComboBox1 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    EditableList* ComboBox2 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLabel* Label11 = nullptr; // the currency word
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    // ---- controls ----
+    QLabel* receiptNoLabel = nullptr;   // "Квитанция №" and the number
+    QLabel* receiptDateLabel = nullptr; // "от " and the date
+    QLineEdit* clientNameEdit = nullptr;
+    QLineEdit* clientPhoneEdit = nullptr;
+    EditableList* manufacturerBox = nullptr;
+    QLineEdit* otherManufacturerEdit = nullptr;
+    QLineEdit* modelEdit = nullptr;
+    QLineEdit* imeiEdit = nullptr;
+    QLineEdit* batteryNoEdit = nullptr;
+    EditableList* faultBox = nullptr;
+    QLineEdit* otherFaultEdit = nullptr;
+    QLineEdit* priceEdit = nullptr;
+    QLabel* currencyLabel = nullptr; // the currency word
+    QCheckBox* kitPhoneCheck = nullptr;
+    QCheckBox* kitBatteryCheck = nullptr;
+    QCheckBox* kitChargerCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +77,7 @@ private:
     intake::NewReceiptEntries entries() const;
     void appendReceipt(const intake::NewReceiptEntries& e);
 
-    TForm1& m_main;
+    MainWindow& m_main;
     std::function<void(QDialog&)> m_showPrintPrompt;
     QList<EnterStep> m_enterChain;
 };

@@ -17,19 +17,19 @@ QStringList faults();
 
 // The texts of the dialog's boxes and the three kit check boxes, as they stand.
 struct NewReceiptEntries {
-    QString client;               // Edit1
-    QString phone;                // Edit2
-    QString manufacturerList;     // ComboBox1 text
-    QString manufacturerTyped;    // Edit3
-    QString model;                // Edit4
-    QString imei;                 // Edit5
-    QString batteryNo;            // Edit6
-    QString faultList;            // ComboBox2 text
-    QString faultTyped;           // Edit7
-    QString estimate;             // Edit8
-    bool phoneHandedIn = true;    // CheckBox1
-    bool batteryHandedIn = true;  // CheckBox2
-    bool chargerHandedIn = false; // CheckBox3
+    QString client;               // clientNameEdit
+    QString phone;                // clientPhoneEdit
+    QString manufacturerList;     // manufacturerBox text
+    QString manufacturerTyped;    // otherManufacturerEdit
+    QString model;                // modelEdit
+    QString imei;                 // imeiEdit
+    QString batteryNo;            // batteryNoEdit
+    QString faultList;            // faultBox text
+    QString faultTyped;           // otherFaultEdit
+    QString estimate;             // priceEdit
+    bool phoneHandedIn = true;    // kitPhoneCheck
+    bool batteryHandedIn = true;  // kitBatteryCheck
+    bool chargerHandedIn = false; // kitChargerCheck
 };
 
 // The boxes a failed check sends the focus to.

@@ -12,7 +12,7 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false, bool itali
 // "MS Sans Serif" 11 pixels high: the font most windows and the receipt table are designed in.
 QFont designFont();
 
-// A control with its design name, so tests and accessibility tools find it, at its design place.
+// A control with its object name, so tests and accessibility tools find it, at its design place.
 template <typename W> W* named(W* widget, const char* name, const QRect& geometry) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);

@@ -1,11 +1,11 @@
 #include "printing/card_prompt.h"
 #include "platform/window_frame.h"
 
+#include "platform/dialogs.h"
 #include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
-#include "platform/ui.h"
 #include "printing/print_styles.h"
 #include "printing/printer_line_stream.h"
 #include "register/main_window.h"
@@ -37,26 +37,26 @@ QString textOf(const QLineEdit* box) {
 }
 } // namespace
 
-TForm8::TForm8(TForm1& main, QWidget* parent)
-    : QDialog(parent), PrintDialog1(this), m_main(main),
-      m_makeStream([] { return std::make_unique<TPrinterLineStream>(programPrinter()); }) {
-    setObjectName(QStringLiteral("Form8"));
+CardPrompt::CardPrompt(MainWindow& main, QWidget* parent)
+    : QDialog(parent), printDialog(this), m_main(main),
+      m_makeStream([] { return std::make_unique<PrinterLineStream>(programPrinter()); }) {
+    setObjectName(QStringLiteral("CardPrompt"));
     setWindowTitle(QStringLiteral("Гарантийный талон"));
     setFont(windowFont());
     move(424, 336);
     setFixedSize(insideOf(570, 181));
 
-    Label1 = new QLabel(QStringLiteral("Печатать гарантийный талон?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(promptFont());
-    Label1->setGeometry(184, 16, 350, 28);
+    questionLabel = new QLabel(QStringLiteral("Печатать гарантийный талон?"), this);
+    questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    questionLabel->setFont(promptFont());
+    questionLabel->setGeometry(184, 16, 350, 28);
 
     // The picture is drawn at its own size from the corner, so its lowest rows fall outside.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(picture(Picture::PrintPrompt));
-    Image1->setGeometry(24, 16, 113, 105);
+    printerPicture = new QLabel(this);
+    printerPicture->setObjectName(QStringLiteral("printerPicture"));
+    printerPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    printerPicture->setPixmap(picture(Picture::PrintPrompt));
+    printerPicture->setGeometry(24, 16, 113, 105);
 
     auto button = [this](const char* name, const QString& caption, Picture icon, int left) {
         auto* b = new QPushButton(pictureIcon(icon), caption, this);
@@ -69,40 +69,40 @@ TForm8::TForm8(TForm1& main, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    BitBtn1 = button("BitBtn1", QStringLiteral("Да"), Picture::Yes, 184);
-    BitBtn2 = button("BitBtn2", QStringLiteral("Нет"), Picture::No, 376);
-    setTabOrder(BitBtn1, BitBtn2);
+    yesButton = button("yesButton", QStringLiteral("Да"), Picture::Yes, 184);
+    noButton = button("noButton", QStringLiteral("Нет"), Picture::No, 376);
+    setTabOrder(yesButton, noButton);
     auto* enter = new EnterClicksFocusedButton(this);
-    enter->watch(BitBtn1);
-    enter->watch(BitBtn2);
+    enter->watch(yesButton);
+    enter->watch(noButton);
     addPrintStyleLabels(*this, CardStyleDesigns);
 
     // "Да" has no error handler of its own: a failure ends it where it happens, the
     // program-wide display shows it and the prompt stays open.
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(yesButton, &QPushButton::clicked, this, [this] { guarded([this] { printCard(); }); });
+    connect(noButton, &QPushButton::clicked, this, [this] { skipPrinting(); });
 }
 
-CardStyles TForm8::cardStyles() const {
+CardStyles CardPrompt::cardStyles() const {
     CardStyles styles;
     for (const PrintStyleDesign& design : CardStyleDesigns)
         styles.style(design.number) = printStyleOf(*this, design.number);
     return styles;
 }
 
-void TForm8::showForIssue(const CardInputs& inputs) {
+void CardPrompt::showForIssue(const CardInputs& inputs) {
     m_inputs = inputs;
-    BitBtn1->setFocus();
-    ui().showModal(*this);
+    yesButton->setFocus();
+    dialogs().showModal(*this);
     m_inputs = {};
 }
 
-void TForm8::BitBtn1Click() {
+void CardPrompt::printCard() {
     // The period comes first, every time: a count that is no number stops here, before
     // any print dialog.
     const QString period = m_periodText(textOf(m_inputs.count),
                                         m_inputs.unit ? m_inputs.unit->currentText() : QString());
-    if (PrintDialog1.Execute()) {
+    if (printDialog.Execute()) {
         const std::unique_ptr<LineStream> stream = m_makeStream();
         PrintWarrantyCard(*stream, cardStyles(), cardOfCurrentRow(period));
     }
@@ -111,11 +111,11 @@ void TForm8::BitBtn1Click() {
     accept();
 }
 
-void TForm8::BitBtn2Click() {
+void CardPrompt::skipPrinting() {
     reject();
 }
 
-WarrantyCard TForm8::cardOfCurrentRow(const QString& period) const {
+WarrantyCard CardPrompt::cardOfCurrentRow(const QString& period) const {
     const int row = m_main.CurrentRow;
     WarrantyCard card;
     card.issued = m_main.cell(ColIssued, row);
@@ -127,8 +127,8 @@ WarrantyCard TForm8::cardOfCurrentRow(const QString& period) const {
     card.period = period;
     card.worksDone = textOf(m_inputs.worksDone);
     if (m_terms) {
-        card.terms = displayedLines(*m_terms->Memo1);
-        card.termsFont = printFontOf(*m_terms->Memo1, QPalette::Text);
+        card.terms = displayedLines(*m_terms->termsMemo);
+        card.termsFont = printFontOf(*m_terms->termsMemo, QPalette::Text);
     }
     return card;
 }

@@ -13,14 +13,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
-class TForm9;
+class MainWindow;
+class WarrantyTermsDialog;
 
 // The boxes of the edit and issue dialog the card reads while that dialog stays open beneath.
 struct CardInputs {
-    const QLineEdit* count = nullptr;     // Form3.Edit9
-    const QComboBox* unit = nullptr;      // Form3.ComboBox1
-    const QLineEdit* worksDone = nullptr; // Form3.Edit10
+    const QLineEdit* count = nullptr;     // the warranty count box
+    const QComboBox* unit = nullptr;      // the warranty unit box
+    const QLineEdit* worksDone = nullptr; // the works done box
 };
 
 // The warranty period text of a count text and a unit text; throws ProgramError when the
@@ -29,11 +29,11 @@ using PeriodTextFunction = std::function<QString(const QString& count, const QSt
 // Where a confirmed print dialog's card is drawn: the program's printer, or a test's record.
 using StreamFactory = std::function<std::unique_ptr<LineStream>()>;
 
-class TForm8 : public QDialog {
+class CardPrompt : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm8(TForm1& main, QWidget* parent = nullptr);
-    void setWarrantyTerms(TForm9* terms) { m_terms = terms; }
+    explicit CardPrompt(MainWindow& main, QWidget* parent = nullptr);
+    void setWarrantyTerms(WarrantyTermsDialog* terms) { m_terms = terms; }
     void setPeriodText(PeriodTextFunction periodText) { m_periodText = std::move(periodText); }
     void setStreamFactory(StreamFactory factory) { m_makeStream = std::move(factory); }
 
@@ -41,25 +41,26 @@ public:
     // returns when the prompt has been dismissed.
     void showForIssue(const CardInputs& inputs);
 
-    // The card styles 2 to 8: the fonts of Label2 to Label8, in the window-text colour.
+    // The card styles 2 to 8: the fonts of the hidden labels printStyle2 to printStyle8, in the
+    // window-text colour.
     CardStyles cardStyles() const;
 
     // ---- event handlers ----
-    void BitBtn1Click(); // "Да": period, print dialog, card, close
-    void BitBtn2Click(); // "Нет"
+    void printCard();    // "Да": period, print dialog, card, close
+    void skipPrinting(); // "Нет"
 
-    // ---- controls, by their design names ----
-    QLabel* Label1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    PrintDialog PrintDialog1;
+    // ---- controls ----
+    QLabel* questionLabel = nullptr;
+    QLabel* printerPicture = nullptr;
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
+    PrintDialog printDialog;
 
 private:
     WarrantyCard cardOfCurrentRow(const QString& period) const;
 
-    TForm1& m_main;
-    TForm9* m_terms = nullptr;
+    MainWindow& m_main;
+    WarrantyTermsDialog* m_terms = nullptr;
     PeriodTextFunction m_periodText;
     StreamFactory m_makeStream;
     CardInputs m_inputs;

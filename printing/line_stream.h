@@ -1,5 +1,5 @@
 #pragma once
-// What a printout writes to: a line-oriented text stream. TPrinterLineStream draws on a
+// What a printout writes to: a line-oriented text stream. PrinterLineStream draws on a
 // printer; tests record the calls (tests/support/recording_line_stream.h).
 #include <QColor>
 #include <QFont>

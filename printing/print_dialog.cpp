@@ -1,7 +1,7 @@
 #include "printing/print_dialog.h"
 
+#include "platform/dialogs.h"
 #include "platform/program_error.h"
-#include "platform/ui.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -62,7 +62,7 @@ bool PrintDialog::Execute() {
                     QDir::current().absoluteFilePath(QStringLiteral("Zavlin.pdf")));
         }
     }
-    if (!ui().choosePrinter(printer, m_owner))
+    if (!dialogs().choosePrinter(printer, m_owner))
         return false;
     g_chosen = true;
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The print dialog component of Form1, Form5 and Form8 (PrintDialog1). The three share one
+// The print dialog of the main window and the two print prompts. The three share one
 // printer for the whole run: once a printer has been chosen in any of them, every later
 // dialog opens with that printer and its settings, copies included.
 #include <optional>

@@ -52,14 +52,14 @@ PrintFont printFontOf(const QWidget& widget, QPalette::ColorRole role) {
 void addPrintStyleLabels(QWidget& form, std::span<const PrintStyleDesign> designs) {
     for (const PrintStyleDesign& design : designs) {
         auto* label = new QLabel(QString::number(design.number), &form);
-        label->setObjectName(QStringLiteral("Label%1").arg(design.number));
+        label->setObjectName(QStringLiteral("printStyle%1").arg(design.number));
         label->setFont(printStyleFont(design.heightAt96, design.bold, design.italic));
         label->setVisible(false);
     }
 }
 
 PrintFont printStyleOf(const QWidget& form, int number) {
-    const auto* label = form.findChild<const QLabel*>(QStringLiteral("Label%1").arg(number),
+    const auto* label = form.findChild<const QLabel*>(QStringLiteral("printStyle%1").arg(number),
                                                       Qt::FindDirectChildrenOnly);
     if (!label)
         throw ProgramError(QStringLiteral("Print style %1 is missing").arg(number));

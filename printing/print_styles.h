@@ -19,7 +19,7 @@ struct PrintStyleDesign {
     bool italic;
 };
 
-// The receipt styles 2 to 6, on Form5.
+// The receipt styles 2 to 6, on the receipt print prompt.
 inline constexpr std::array<PrintStyleDesign, 5> ReceiptStyleDesigns{{
     {2, -27, true, false},
     {3, -21, false, true},
@@ -27,7 +27,7 @@ inline constexpr std::array<PrintStyleDesign, 5> ReceiptStyleDesigns{{
     {5, -16, true, false},
     {6, -16, false, true},
 }};
-// The card styles 2 to 8, on Form8.
+// The card styles 2 to 8, on the warranty card prompt.
 inline constexpr std::array<PrintStyleDesign, 7> CardStyleDesigns{{
     {2, -29, true, false},
     {3, -21, false, true},

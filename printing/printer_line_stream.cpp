@@ -16,27 +16,27 @@ constexpr QChar FormFeed = QChar(12);
 constexpr QChar CarriageReturn = QChar(13);
 } // namespace
 
-TPrinterLineStream::TPrinterLineStream(PrintSurface& surface) : m_surface(surface) {}
+PrinterLineStream::PrinterLineStream(PrintSurface& surface) : m_surface(surface) {}
 
-TPrinterLineStream::TPrinterLineStream(QPrinter& printer)
+PrinterLineStream::PrinterLineStream(QPrinter& printer)
     : m_ownSurface(std::make_unique<PrinterSurface>(printer)), m_surface(*m_ownSurface) {}
 
-TPrinterLineStream::~TPrinterLineStream() {
+PrinterLineStream::~PrinterLineStream() {
     if (m_open)
         EndJob();
 }
 
-bool TPrinterLineStream::jobInProgress() {
+bool PrinterLineStream::jobInProgress() {
     return g_jobOpen;
 }
 
-void TPrinterLineStream::UseFont(const PrintFont& font) {
+void PrinterLineStream::UseFont(const PrintFont& font) {
     m_font = font;
     if (m_open)
         applyFont();
 }
 
-void TPrinterLineStream::applyFont() {
+void PrinterLineStream::applyFont() {
     // A font keeps its size in points: its height in dots follows the printer's resolution.
     QFont device = m_font.font;
     device.setPixelSize(
@@ -44,7 +44,7 @@ void TPrinterLineStream::applyFont() {
     m_surface.setFont(device, m_font.color);
 }
 
-void TPrinterLineStream::BeginJob() {
+void PrinterLineStream::BeginJob() {
     if (m_open || g_jobOpen)
         throw ProgramError(QStringLiteral("Printing in progress"));
     m_surface.beginJob();
@@ -56,7 +56,7 @@ void TPrinterLineStream::BeginJob() {
     applyFont();
 }
 
-void TPrinterLineStream::WriteText(const QString& text) {
+void PrinterLineStream::WriteText(const QString& text) {
     if (!m_open)
         return;
     QString run;
@@ -78,7 +78,7 @@ void TPrinterLineStream::WriteText(const QString& text) {
     drawRun(run);
 }
 
-void TPrinterLineStream::tab() {
+void PrinterLineStream::tab() {
     const int t = 8 * m_surface.averageCharWidth();
     if (t <= 0)
         return;
@@ -88,7 +88,7 @@ void TPrinterLineStream::tab() {
         EndLine();
 }
 
-void TPrinterLineStream::drawRun(QString run) {
+void PrinterLineStream::drawRun(QString run) {
     while (!run.isEmpty()) {
         qsizetype n = run.size();
         int width = m_surface.textWidth(run);
@@ -120,7 +120,7 @@ void TPrinterLineStream::drawRun(QString run) {
     }
 }
 
-void TPrinterLineStream::EndLine() {
+void PrinterLineStream::EndLine() {
     if (!m_open)
         return;
     m_x = 0;
@@ -130,13 +130,13 @@ void TPrinterLineStream::EndLine() {
     m_h = 0;
 }
 
-void TPrinterLineStream::newPage() {
+void PrinterLineStream::newPage() {
     m_x = 0;
     m_y = 0;
     m_surface.newPage();
 }
 
-void TPrinterLineStream::EndJob() {
+void PrinterLineStream::EndJob() {
     if (!m_open)
         return;
     m_open = false;

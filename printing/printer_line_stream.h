@@ -9,16 +9,16 @@
 
 class QPrinter;
 
-class TPrinterLineStream final : public LineStream {
+class PrinterLineStream final : public LineStream {
 public:
     // Draws on the given surface (not owned).
-    explicit TPrinterLineStream(PrintSurface& surface);
+    explicit PrinterLineStream(PrintSurface& surface);
     // Draws with QPainter on the printer, as the print dialog left it.
-    explicit TPrinterLineStream(QPrinter& printer);
+    explicit PrinterLineStream(QPrinter& printer);
     // A job still open is ended, so no job outlives its printout.
-    ~TPrinterLineStream() override;
-    TPrinterLineStream(const TPrinterLineStream&) = delete;
-    TPrinterLineStream& operator=(const TPrinterLineStream&) = delete;
+    ~PrinterLineStream() override;
+    PrinterLineStream(const PrinterLineStream&) = delete;
+    PrinterLineStream& operator=(const PrinterLineStream&) = delete;
 
     void UseFont(const PrintFont& font) override;
     void BeginJob() override;

@@ -1,9 +1,9 @@
 #include "printing/receipt_prompt.h"
 #include "platform/window_frame.h"
 
+#include "platform/dialogs.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
-#include "platform/ui.h"
 #include "printing/print_styles.h"
 #include "printing/printer_line_stream.h"
 #include "register/main_window.h"
@@ -40,8 +40,8 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
 }
 } // namespace
 
-TForm5::TForm5(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("Form5"));
+ReceiptPrompt::ReceiptPrompt(MainWindow& main, QWidget* parent) : QDialog(parent), m_main(main) {
+    setObjectName(QStringLiteral("ReceiptPrompt"));
     setWindowTitle(QStringLiteral("Печать"));
     move(427, 338);
     resize(insideOf(550, 201));
@@ -49,57 +49,57 @@ TForm5::TForm5(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     own.setPointSize(8);
     setFont(own);
     createControls();
-    m_streamFactory = [] { return std::make_unique<TPrinterLineStream>(programPrinter()); };
+    m_streamFactory = [] { return std::make_unique<PrinterLineStream>(programPrinter()); };
 }
 
-void TForm5::createControls() {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(24, 16, 113, 113);
-    Image1->setPixmap(picture(Picture::PrintPrompt)
-                          .scaled(113, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+void ReceiptPrompt::createControls() {
+    printerPicture = new QLabel(this);
+    printerPicture->setObjectName(QStringLiteral("printerPicture"));
+    printerPicture->setGeometry(24, 16, 113, 113);
+    printerPicture->setPixmap(picture(Picture::PrintPrompt)
+                                  .scaled(113, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    Label1 = new QLabel(QStringLiteral("Печатать квитанцию?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(168, 24, 340, 36);
-    Label1->setFont(timesBoldItalic(24));
+    questionLabel = new QLabel(QStringLiteral("Печатать квитанцию?"), this);
+    questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    questionLabel->setGeometry(168, 24, 340, 36);
+    questionLabel->setFont(timesBoldItalic(24));
 
-    BitBtn1 = pictureButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Да"), Picture::Yes,
-                            QRect(176, 96, 113, 41));
-    BitBtn2 = pictureButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Нет"), Picture::No,
-                            QRect(336, 96, 113, 41));
-    setTabOrder(BitBtn1, BitBtn2);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    yesButton = pictureButton(this, QStringLiteral("yesButton"), QStringLiteral("Да"), Picture::Yes,
+                              QRect(176, 96, 113, 41));
+    noButton = pictureButton(this, QStringLiteral("noButton"), QStringLiteral("Нет"), Picture::No,
+                             QRect(336, 96, 113, 41));
+    setTabOrder(yesButton, noButton);
+    connect(yesButton, &QPushButton::clicked, this, [this] { printReceipt(); });
+    connect(noButton, &QPushButton::clicked, this, [this] { skipPrinting(); });
 
     addPrintStyleLabels(*this, ReceiptStyleDesigns);
 }
 
-void TForm5::showForNewReceipt(QDialog& newReceiptDialog) {
+void ReceiptPrompt::showForNewReceipt(QDialog& newReceiptDialog) {
     m_newReceiptDialog = &newReceiptDialog;
-    ui().showModal(*this);
+    dialogs().showModal(*this);
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void ReceiptPrompt::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    prepareForShow();
 }
 
 // The new receipt dialog is modal beneath the prompt: asked to end here, it goes together
 // with the prompt when the prompt is dismissed (done).
-void TForm5::FormShow() {
+void ReceiptPrompt::prepareForShow() {
     m_endsWithPrompt = std::exchange(m_newReceiptDialog, nullptr);
-    BitBtn1->setFocus();
+    yesButton->setFocus();
 }
 
-void TForm5::done(int result) {
+void ReceiptPrompt::done(int result) {
     QDialog::done(result);
     if (QPointer<QDialog> beneath = std::exchange(m_endsWithPrompt, nullptr))
         beneath->accept();
 }
 
 // Neither button is a cancel button: Escape does not dismiss the prompt.
-void TForm5::keyPressEvent(QKeyEvent* event) {
+void ReceiptPrompt::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -107,26 +107,26 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TForm5::BitBtn1Click() {
+void ReceiptPrompt::printReceipt() {
     const int row = m_main.RecordCount;
-    if (!printRow(PrintDialog1, row))
+    if (!printRow(printDialog, row))
         return;
     mark(row, QStringLiteral("+"));
     accept();
 }
 
-void TForm5::BitBtn2Click() {
+void ReceiptPrompt::skipPrinting() {
     mark(m_main.RecordCount, QStringLiteral("-"));
     accept();
 }
 
-void TForm5::printFromMenu() {
+void ReceiptPrompt::printFromMenu() {
     const int row = m_main.CurrentRow;
     if (m_main.cell(ColReceiptNo, row).isEmpty()) {
-        ui().message(QStringLiteral("Данное поле пустое!"));
+        dialogs().message(QStringLiteral("Данное поле пустое!"));
         return;
     }
-    if (!ui().confirm(
+    if (!dialogs().confirm(
             QStringLiteral("Вы действительно хотите напечатать квитанцию для данной записи?")))
         return;
     PrintDialog mainWindowDialog(&m_main);
@@ -134,7 +134,7 @@ void TForm5::printFromMenu() {
         mark(row, QStringLiteral("+"));
 }
 
-bool TForm5::printRow(PrintDialog& dialog, int row) {
+bool ReceiptPrompt::printRow(PrintDialog& dialog, int row) {
     try {
         if (!dialog.Execute())
             return false;
@@ -142,26 +142,26 @@ bool TForm5::printRow(PrintDialog& dialog, int row) {
         PrintReceipt(*stream, receiptOf(row), receiptStyles());
         return true;
     } catch (const std::exception&) {
-        ui().message(PrintFailed);
+        dialogs().message(PrintFailed);
         return false;
     }
 }
 
 // A mark that only lived in the table would be lost if the program ended before the next
 // save, and the receipt would show as never printed: it is saved at once.
-void TForm5::mark(int row, const QString& mark) {
+void ReceiptPrompt::mark(int row, const QString& mark) {
     m_main.setCell(ColReceiptPrinted, row, mark);
-    m_main.Save();
+    m_main.saveRegister();
 }
 
-ReceiptStyles TForm5::receiptStyles() const {
+ReceiptStyles ReceiptPrompt::receiptStyles() const {
     ReceiptStyles styles;
     for (const PrintStyleDesign& design : ReceiptStyleDesigns)
         styles.style(design.number) = printStyleOf(*this, design.number);
     return styles;
 }
 
-ReceiptContent TForm5::receiptOf(int row) const {
+ReceiptContent ReceiptPrompt::receiptOf(int row) const {
     ReceiptContent r;
     r.receiptNo = m_main.cell(ColReceiptNo, row);
     r.received = m_main.cell(ColReceived, row);
@@ -175,9 +175,9 @@ ReceiptContent TForm5::receiptOf(int row) const {
     r.masterName = m_main.MasterName;
     r.masterContacts = m_main.MasterContacts;
     if (m_settings) {
-        r.heading = m_settings->Edit4->text();
-        r.footerLines = displayedLines(*m_settings->Memo1);
-        r.footerFont = printFontOf(*m_settings->Memo1, QPalette::Text);
+        r.heading = m_settings->receiptTitleEdit->text();
+        r.footerLines = displayedLines(*m_settings->footerMemo);
+        r.footerFont = printFontOf(*m_settings->footerMemo, QPalette::Text);
     }
     return r;
 }

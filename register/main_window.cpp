@@ -114,27 +114,27 @@ QPushButton* bigButton(QWidget* parent, const char* name, const QString& text, P
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Zavlin"));
     setWindowIcon(pictureIcon(Picture::AppIcon));
     setFont(designedTableFont());
     createControls();
     createMenu();
-    FormCreate();
+    startUp();
     // Connected after the creation step, which fills the search field list: choosing its
     // first item there is not the user's change of the search field.
     connectControls();
     new WindowShortcuts(*this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QFont TForm1::designedTableFont() {
+QFont MainWindow::designedTableFont() {
     return ReceiptGrid::designedFont();
 }
 
-void TForm1::createControls() {
+void MainWindow::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);
@@ -145,69 +145,73 @@ void TForm1::createControls() {
         move(centred.topLeft());
     }
 
-    Image1 = new QLabel(central);
-    Image1->setPixmap(picture(Picture::Search));
-    Image1->setScaledContents(true);
-    Image1->setToolTip(QStringLiteral("Искать :)"));
-    place(Image1, "Image1", 16, 8, 73, 73);
-    Label3 = new QLabel(QStringLiteral("Искать"), central);
-    place(Label3, "Label3", 104, 32);
-    Edit1 = new QLineEdit(central);
-    place(Edit1, "Edit1", 144, 29, 145, 21);
-    Label3->setBuddy(Edit1);
-    Label4 = new QLabel(QStringLiteral("в поле"), central);
-    place(Label4, "Label4", 296, 32);
-    ComboBox1 = new QComboBox(central);
-    place(ComboBox1, "ComboBox1", 336, 29, 145, 21);
-    Label4->setBuddy(ComboBox1);
-    Button1 = new QPushButton(QStringLiteral("Очистить"), central);
-    place(Button1, "Button1", 184, 56, 75, 17);
-    Button2 = new QPushButton(QStringLiteral("Далее->"), central);
-    place(Button2, "Button2", 260, 56, 75, 17);
-    Label1 = new QLabel(central);
-    Label1->setFont(clockFont(48));
-    place(Label1, "Label1", 840, 0);
-    Label2 = new QLabel(central);
-    Label2->setFont(clockFont(32));
-    place(Label2, "Label2", 840, 56);
-    StringGrid1 = new ReceiptGrid(m_table, central);
-    place(StringGrid1, "StringGrid1", 8, 96, 1001, 473);
-    m_painter = new StatusPainter(*this, StringGrid1);
-    StringGrid1->setItemDelegate(m_painter);
-    BitBtn2 = bigButton(central, "BitBtn2", QStringLiteral("Новый"), Picture::NewReceipt, 112);
-    BitBtn2->setToolTip(QStringLiteral("Создать новую квитанцию (запись)"));
-    BitBtn1 = bigButton(central, "BitBtn1", QStringLiteral("Удалить"), Picture::Delete, 376);
-    BitBtn1->setToolTip(QStringLiteral("Удалить выбраную запись"));
-    BitBtn3 = bigButton(central, "BitBtn3", QStringLiteral("Выдать"), Picture::Issue, 648);
-    Button3 = new QPushButton(QStringLiteral("Шрифт таблицы"), central);
-    place(Button3, "Button3", 920, 568, 89, 17);
+    searchPicture = new QLabel(central);
+    searchPicture->setPixmap(picture(Picture::Search));
+    searchPicture->setScaledContents(true);
+    searchPicture->setToolTip(QStringLiteral("Искать :)"));
+    place(searchPicture, "searchPicture", 16, 8, 73, 73);
+    searchLabel = new QLabel(QStringLiteral("Искать"), central);
+    place(searchLabel, "searchLabel", 104, 32);
+    searchEdit = new QLineEdit(central);
+    place(searchEdit, "searchEdit", 144, 29, 145, 21);
+    searchLabel->setBuddy(searchEdit);
+    searchFieldLabel = new QLabel(QStringLiteral("в поле"), central);
+    place(searchFieldLabel, "searchFieldLabel", 296, 32);
+    searchFieldBox = new QComboBox(central);
+    place(searchFieldBox, "searchFieldBox", 336, 29, 145, 21);
+    searchFieldLabel->setBuddy(searchFieldBox);
+    clearSearchButton = new QPushButton(QStringLiteral("Очистить"), central);
+    place(clearSearchButton, "clearSearchButton", 184, 56, 75, 17);
+    searchNextButton = new QPushButton(QStringLiteral("Далее->"), central);
+    place(searchNextButton, "searchNextButton", 260, 56, 75, 17);
+    clockTimeLabel = new QLabel(central);
+    clockTimeLabel->setFont(clockFont(48));
+    place(clockTimeLabel, "clockTimeLabel", 840, 0);
+    clockDateLabel = new QLabel(central);
+    clockDateLabel->setFont(clockFont(32));
+    place(clockDateLabel, "clockDateLabel", 840, 56);
+    receiptGrid = new ReceiptGrid(m_table, central);
+    place(receiptGrid, "receiptGrid", 8, 96, 1001, 473);
+    m_painter = new StatusPainter(*this, receiptGrid);
+    receiptGrid->setItemDelegate(m_painter);
+    newReceiptButton =
+        bigButton(central, "newReceiptButton", QStringLiteral("Новый"), Picture::NewReceipt, 112);
+    newReceiptButton->setToolTip(QStringLiteral("Создать новую квитанцию (запись)"));
+    deleteButton =
+        bigButton(central, "deleteButton", QStringLiteral("Удалить"), Picture::Delete, 376);
+    deleteButton->setToolTip(QStringLiteral("Удалить выбраную запись"));
+    issueButton = bigButton(central, "issueButton", QStringLiteral("Выдать"), Picture::Issue, 648);
+    tableFontButton = new QPushButton(QStringLiteral("Шрифт таблицы"), central);
+    place(tableFontButton, "tableFontButton", 920, 568, 89, 17);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("clockTimer"));
+    deferredStepTimer = new QTimer(this);
+    deferredStepTimer->setObjectName(QStringLiteral("deferredStepTimer"));
 }
 
-void TForm1::connectControls() {
-    auto handle = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+void MainWindow::connectControls() {
+    auto handle = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
         connect(sender, signal, this,
                 [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
     };
-    handle(Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
-    handle(ComboBox1, &QComboBox::currentIndexChanged, &TForm1::Edit1Change);
-    handle(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    handle(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    handle(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
-    handle(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-    handle(StringGrid1, &ReceiptGrid::clickNotification, &TForm1::StringGrid1Click);
-    new ClickWatcher(*Image1, [this] { runCommand([this] { Image1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { runCommand(commands.newReceipt); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { runCommand(commands.editAndIssue); });
-    connect(StringGrid1, &ReceiptGrid::doubleClickNotification, this,
+    handle(searchEdit, &QLineEdit::textChanged, &MainWindow::searchAsTyped);
+    handle(searchFieldBox, &QComboBox::currentIndexChanged, &MainWindow::searchAsTyped);
+    handle(clearSearchButton, &QPushButton::clicked, &MainWindow::clearSearch);
+    handle(searchNextButton, &QPushButton::clicked, &MainWindow::searchNext);
+    handle(deleteButton, &QPushButton::clicked, &MainWindow::deleteSelectedReceipt);
+    handle(tableFontButton, &QPushButton::clicked, &MainWindow::chooseTableFont);
+    handle(receiptGrid, &ReceiptGrid::clickNotification, &MainWindow::followSelection);
+    new ClickWatcher(*searchPicture, [this] { runCommand([this] { findClient(); }); });
+    connect(newReceiptButton, &QPushButton::clicked, this,
+            [this] { runCommand(commands.newReceipt); });
+    connect(issueButton, &QPushButton::clicked, this,
+            [this] { runCommand(commands.editAndIssue); });
+    connect(receiptGrid, &ReceiptGrid::doubleClickNotification, this,
             [this] { runCommand(commands.editAndIssue); });
 }
 
-void TForm1::createMenu() {
+void MainWindow::createMenu() {
     // Each item runs its handler, or the command the main program installed for it.
     auto action = [this](QMenu* menu, const char* name, const QString& text,
                          const QKeySequence& key, std::function<void()> handler) {
@@ -224,97 +228,99 @@ void TForm1::createMenu() {
         };
     };
     QMenu* n1 = menuBar()->addMenu(QStringLiteral("Действия"));
-    n1->setObjectName(QStringLiteral("N1"));
-    N3 = action(n1, "N3", QStringLiteral("Новая квитанция"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                installed(commands.newReceipt));
-    N4 = action(n1, "N4", QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete),
-                [this] { BitBtn1Click(); });
-    N16 = action(n1, "N16", QStringLiteral("Отчеты"), QKeySequence(Qt::Key_F1),
-                 installed(commands.report));
-    n1->addSeparator()->setObjectName(QStringLiteral("N5"));
-    N6 = action(n1, "N6", QStringLiteral("Печать"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                installed(commands.printReceipt));
-    N9 = action(n1, "N9", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                [this] { Save(); });
-    N10 = action(n1, "N10", QStringLiteral("Загрузить"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                 [this] { Open(); });
+    n1->setObjectName(QStringLiteral("actionsMenu"));
+    newReceiptAction = action(n1, "newReceiptAction", QStringLiteral("Новая квитанция"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N), installed(commands.newReceipt));
+    deleteAction = action(n1, "deleteAction", QStringLiteral("Удалить"),
+                          QKeySequence(Qt::Key_Delete), [this] { deleteSelectedReceipt(); });
+    reportAction = action(n1, "reportAction", QStringLiteral("Отчеты"), QKeySequence(Qt::Key_F1),
+                          installed(commands.report));
+    n1->addSeparator()->setObjectName(QStringLiteral("actionsSeparator"));
+    printAction = action(n1, "printAction", QStringLiteral("Печать"),
+                         QKeySequence(Qt::CTRL | Qt::Key_P), installed(commands.printReceipt));
+    saveAction = action(n1, "saveAction", QStringLiteral("Сохранить"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveRegister(); });
+    loadAction = action(n1, "loadAction", QStringLiteral("Загрузить"),
+                        QKeySequence(Qt::CTRL | Qt::Key_O), [this] { loadRegister(); });
     // Kept in the menu, bound to their operations, and never run.
-    for (QAction* hidden : {N9, N10}) {
+    for (QAction* hidden : {saveAction, loadAction}) {
         hidden->setVisible(false);
         hidden->setEnabled(false);
     }
     QMenu* n7 = menuBar()->addMenu(QStringLiteral("Настройки"));
-    n7->setObjectName(QStringLiteral("N7"));
-    N8 = action(n7, "N8", QStringLiteral("Квитанция"), {}, installed(commands.receiptSettings));
-    N12 = action(n7, "N12", QStringLiteral("Гарантийный талон"), {},
-                 installed(commands.warrantyTerms));
-    N13 = action(n7, "N13", QStringLiteral("Общее настройки"), {},
-                 installed(commands.generalSettings));
-    N2 = action(nullptr, "N2", QStringLiteral("О программе"), QKeySequence(Qt::Key_F2),
-                installed(commands.about));
-    N2->setStatusTip(QStringLiteral("Показать информация о разработчике"));
-    N2->setToolTip(N2->statusTip());
-    N11 = action(nullptr, "N11", QStringLiteral("Выход"), {}, [this] { N11Click(); });
+    n7->setObjectName(QStringLiteral("settingsMenu"));
+    receiptSettingsAction = action(n7, "receiptSettingsAction", QStringLiteral("Квитанция"), {},
+                                   installed(commands.receiptSettings));
+    warrantyTermsAction = action(n7, "warrantyTermsAction", QStringLiteral("Гарантийный талон"), {},
+                                 installed(commands.warrantyTerms));
+    generalSettingsAction = action(n7, "generalSettingsAction", QStringLiteral("Общее настройки"),
+                                   {}, installed(commands.generalSettings));
+    aboutAction = action(nullptr, "aboutAction", QStringLiteral("О программе"),
+                         QKeySequence(Qt::Key_F2), installed(commands.about));
+    aboutAction->setStatusTip(QStringLiteral("Показать информация о разработчике"));
+    aboutAction->setToolTip(aboutAction->statusTip());
+    exitAction =
+        action(nullptr, "exitAction", QStringLiteral("Выход"), {}, [this] { exitProgram(); });
 }
 
-void TForm1::runCommand(const std::function<void()>& command) {
+void MainWindow::runCommand(const std::function<void()>& command) {
     if (command)
         guarded(command);
 }
 
-void TForm1::N11Click() {
+void MainWindow::exitProgram() {
     close();
 }
 
-void TForm1::selectFoundRow(int row) {
-    StringGrid1->selectGridRow(row);
+void MainWindow::selectFoundRow(int row) {
+    receiptGrid->selectGridRow(row);
     SearchNextRow = row + 1;
 }
 
-void TForm1::Edit1Change() {
+void MainWindow::searchAsTyped() {
     SearchNextRow = 1;
-    const int row = findPrefixRow(m_table, searchColumn(ComboBox1->currentIndex()), Edit1->text(),
-                                  1, lastSearchedRow(RecordCount));
+    const int row = findPrefixRow(m_table, searchColumn(searchFieldBox->currentIndex()),
+                                  searchEdit->text(), 1, lastSearchedRow(RecordCount));
     if (row > 0) {
         selectFoundRow(row);
         return;
     }
-    ui().message(QStringLiteral("Не найдено!"));
+    dialogs().message(QStringLiteral("Не найдено!"));
     // The next key typed replaces the text that found nothing.
-    Edit1->selectAll();
+    searchEdit->selectAll();
 }
 
-void TForm1::Button2Click() {
-    const int column = searchColumn(ComboBox1->currentIndex());
+void MainWindow::searchNext() {
+    const int column = searchColumn(searchFieldBox->currentIndex());
     if (SearchNextRow == 0)
         SearchNextRow = 1;
-    const int row =
-        findPrefixRow(m_table, column, Edit1->text(), SearchNextRow, lastSearchedRow(RecordCount));
+    const int row = findPrefixRow(m_table, column, searchEdit->text(), SearchNextRow,
+                                  lastSearchedRow(RecordCount));
     if (row > 0)
         selectFoundRow(row);
     else
-        ui().message(QStringLiteral("Не найдено!"));
+        dialogs().message(QStringLiteral("Не найдено!"));
 }
 
-void TForm1::Image1Click() {
-    if (const int row = findClientRow(m_table, Edit1->text(), RecordCount); row > 0)
-        StringGrid1->selectGridRow(row);
+void MainWindow::findClient() {
+    if (const int row = findClientRow(m_table, searchEdit->text(), RecordCount); row > 0)
+        receiptGrid->selectGridRow(row);
 }
 
-void TForm1::Button1Click() {
-    Edit1->setText(QString());
+void MainWindow::clearSearch() {
+    searchEdit->setText(QString());
 }
 
-void TForm1::StringGrid1Click() {
-    CurrentRow = StringGrid1->selectionBottom();
+void MainWindow::followSelection() {
+    CurrentRow = receiptGrid->selectionBottom();
 }
 
-void TForm1::BitBtn1Click() {
+void MainWindow::deleteSelectedReceipt() {
     if (cell(ColReceiptNo, CurrentRow).isEmpty()) {
-        ui().message(QStringLiteral("В данной строчке нет записей"));
+        dialogs().message(QStringLiteral("В данной строчке нет записей"));
         return;
     }
-    if (!ui().confirm(QStringLiteral("Вы действительно хотите удалить данную запись?")))
+    if (!dialogs().confirm(QStringLiteral("Вы действительно хотите удалить данную запись?")))
         return;
     for (int c = 0; c < ColumnCount; ++c)
         setCell(c, CurrentRow, QString());
@@ -326,15 +332,15 @@ void TForm1::BitBtn1Click() {
             setCell(c, r + 1, QString());
         }
     }
-    Save();
-    rc();
+    saveRegister();
+    refreshGrid();
 }
 
-void TForm1::Button3Click() {
-    if (const std::optional<FontChoice> chosen = ui().chooseFont(FontDialog1, this)) {
-        FontDialog1 = *chosen;
-        setControlFont(*StringGrid1, chosen->font, chosen->color);
+void MainWindow::chooseTableFont() {
+    if (const std::optional<FontChoice> chosen = dialogs().chooseFont(tableFontChoice, this)) {
+        tableFontChoice = *chosen;
+        setControlFont(*receiptGrid, chosen->font, chosen->color);
     }
     // The font file is written whether a font was confirmed or not.
-    Savef();
+    saveFonts();
 }

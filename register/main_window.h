@@ -3,7 +3,7 @@
 // read and write the table's cells and these values directly; the main window knows the
 // few controls of other windows it must fill (attached by those windows when they are made)
 // and the commands that open them (installed by the main program), never their classes.
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 #include "register/colour_record.h"
 #include "register/font_record.h"
 #include "register/receipt_table.h"
@@ -21,17 +21,17 @@ class QTimer;
 class ReceiptGrid;
 class StatusPainter;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // ---- the receipt table: the one way every window touches receipts ----
     QString cell(int column, int row) const { return m_table.cell(column, row); }
     void setCell(int column, int row, const QString& text) { m_table.setCell(column, row, text); }
     ReceiptTable& table() { return m_table; }
-    ReceiptGrid& grid() { return *StringGrid1; }
+    ReceiptGrid& grid() { return *receiptGrid; }
 
     // ---- program-wide values ----
     qint32 RecordCount = 0;
@@ -46,77 +46,80 @@ public:
     FontRecord fontRecord; // the in-memory font record
 
     // ---- the main window's own operations ----
-    void Save();
-    void Open();
-    void Savef();
-    void Openf();
-    void opencol();
-    void savecol();
-    void rc();
+    void saveRegister();
+    void loadRegister();
+    void saveFonts();
+    void loadFonts();
+    void loadColours();
+    void saveColours();
+    void refreshGrid();
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
-        QLineEdit* currencyField = nullptr;   // Form10.Edit1: read by every save
-        QLabel* currencyLabel = nullptr;      // Form2.Label11
-        QPlainTextEdit* termsMemo = nullptr;  // Form9.Memo1
-        QPlainTextEdit* footerMemo = nullptr; // Form7.Memo1
-        QLineEdit* titleField = nullptr;      // Form7.Edit4
+        QLineEdit* currencyField =
+            nullptr;                     // the general settings' currency box: read by every save
+        QLabel* currencyLabel = nullptr; // the new receipt dialog's currency word
+        QPlainTextEdit* termsMemo = nullptr;  // the warranty terms
+        QPlainTextEdit* footerMemo = nullptr; // the receipt footer
+        QLineEdit* titleField = nullptr;      // the receipt heading
     } attached;
 
     // ---- commands of other windows, installed by the main program ----
     struct Commands {
-        std::function<void()> newReceipt;      // BitBtn2Click: "Новый", Ctrl+N
-        std::function<void()> editAndIssue;    // StringGrid1DblClick: double click, "Выдать"
-        std::function<void()> printReceipt;    // N6Click: "Печать", Ctrl+P
-        std::function<void()> report;          // N16Click: "Отчеты", F1
-        std::function<void()> receiptSettings; // N8Click
-        std::function<void()> warrantyTerms;   // N12Click
-        std::function<void()> generalSettings; // N13Click
-        std::function<void()> about;           // N2Click: F2
+        std::function<void()> newReceipt;      // "Новый", Ctrl+N
+        std::function<void()> editAndIssue;    // double click, "Выдать"
+        std::function<void()> printReceipt;    // "Печать", Ctrl+P
+        std::function<void()> report;          // "Отчеты", F1
+        std::function<void()> receiptSettings; // "Квитанция"
+        std::function<void()> warrantyTerms;   // "Гарантийный талон"
+        std::function<void()> generalSettings; // "Общее настройки"
+        std::function<void()> about;           // "О программе", F2
     } commands;
 
     // ---- event handlers ----
-    void FormCreate();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Edit1Change();
-    void Button1Click();
-    void Button2Click();
-    void Image1Click();
-    void StringGrid1Click();
-    void BitBtn1Click();
-    void Button3Click();
-    void N11Click();
+    void startUp();
+    void tickClock();
+    void runDeferredStep();
+    void searchAsTyped();
+    void clearSearch();
+    void searchNext();
+    void findClient();
+    void followSelection();
+    void deleteSelectedReceipt();
+    void chooseTableFont();
+    void exitProgram();
 
-    // ---- controls, by their design names ----
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr; // clock: time
-    QLabel* Label2 = nullptr; // clock: date
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    ReceiptGrid* StringGrid1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    // FontDialog1: opens with "MS Sans Serif" 11 px, afterwards with the font last confirmed.
-    FontChoice FontDialog1{designedTableFont(), Qt::black};
-    QAction *N3 = nullptr, *N4 = nullptr, *N16 = nullptr, *N6 = nullptr, *N9 = nullptr,
-            *N10 = nullptr, *N8 = nullptr, *N12 = nullptr, *N13 = nullptr, *N2 = nullptr,
-            *N11 = nullptr;
+    // ---- controls ----
+    QLabel* searchPicture = nullptr;
+    QLabel* clockTimeLabel = nullptr; // clock: time
+    QLabel* clockDateLabel = nullptr; // clock: date
+    QLabel* searchLabel = nullptr;
+    QLabel* searchFieldLabel = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QComboBox* searchFieldBox = nullptr;
+    QPushButton* clearSearchButton = nullptr;
+    QPushButton* searchNextButton = nullptr;
+    QPushButton* tableFontButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* newReceiptButton = nullptr;
+    QPushButton* issueButton = nullptr;
+    ReceiptGrid* receiptGrid = nullptr;
+    QTimer* clockTimer = nullptr;
+    QTimer* deferredStepTimer = nullptr;
+    // The table font dialog opens with "MS Sans Serif" 11 px, afterwards with the font last
+    // confirmed.
+    FontChoice tableFontChoice{designedTableFont(), Qt::black};
+    QAction *newReceiptAction = nullptr, *deleteAction = nullptr, *reportAction = nullptr,
+            *printAction = nullptr, *saveAction = nullptr, *loadAction = nullptr,
+            *receiptSettingsAction = nullptr, *warrantyTermsAction = nullptr,
+            *generalSettingsAction = nullptr, *aboutAction = nullptr, *exitAction = nullptr;
 
     // "MS Sans Serif", 11 pixels high: the window's and the table's font as designed.
     static QFont designedTableFont();
 
 private:
     void createControls();
-    void prepareTimers();     // the clock's label fonts and both timers, before FormCreate's steps
+    void prepareTimers();     // the clock's label fonts and both timers, before startUp's steps
     void putLoadedSettings(); // the deferred step's first four steps
     void connectControls();
     void selectFoundRow(int row);
@@ -125,5 +128,6 @@ private:
 
     ReceiptTable m_table;
     StatusPainter* m_painter = nullptr;
-    bool m_settingsLoaded = false; // Open or Openf succeeded: the deferred step has values to put
+    bool m_settingsLoaded =
+        false; // loadRegister or loadFonts succeeded: the deferred step has values to put
 };

@@ -1,8 +1,8 @@
 #include "register/main_window.h"
 
+#include "platform/dialogs.h"
 #include "platform/file_names.h"
 #include "platform/safe_write.h"
-#include "platform/ui.h"
 #include "register/colour_file.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
@@ -40,7 +40,7 @@ void keepUnreadRegister(const QString& registerPath) {
 }
 } // namespace
 
-void TForm1::Save() {
+void MainWindow::saveRegister() {
     const QString currency = attached.currencyField ? attached.currencyField->text() : Currency;
     const RegisterSettings settings{FirmInfo,     MasterName, MasterContacts,
                                     ReceiptTitle, currency,   NextReceiptNo};
@@ -57,14 +57,14 @@ void TForm1::Save() {
             return writeRegisterRows(device, settings, nextRow);
         });
     if (!result) {
-        ui().message(QStringLiteral("Ошибка при сохраниении базы"));
+        dialogs().message(QStringLiteral("Ошибка при сохраниении базы"));
         return;
     }
     if (row > 1)
         Currency = currency.left(registerfile::MaxTextLength);
 }
 
-void TForm1::Open() {
+void MainWindow::loadRegister() {
     const QString path = resolveFileName(RegisterFileName);
     QFile file(path);
     RegisterSettings last;
@@ -84,7 +84,7 @@ void TForm1::Open() {
     if (!whole) {
         if (QFileInfo::exists(path))
             keepUnreadRegister(path);
-        ui().message(QStringLiteral("Ошибка при открытии базы."));
+        dialogs().message(QStringLiteral("Ошибка при открытии базы."));
         return;
     }
     FirmInfo = last.firmInfo;
@@ -94,25 +94,25 @@ void TForm1::Open() {
     Currency = last.currency;
     NextReceiptNo = last.nextReceiptNo == 0 ? 1 : last.nextReceiptNo;
     m_settingsLoaded = true;
-    Timer2->start();
-    rc();
+    deferredStepTimer->start();
+    refreshGrid();
 }
 
-void TForm1::Savef() {
+void MainWindow::saveFonts() {
     const auto take = [this](int slot, const QWidget* control) {
         if (!control)
             return;
         fontRecord.entries[slot] = fontEntryOf(*control);
         fontRecord.colors[slot] = fontColourOf(*control);
     };
-    take(TableFontSlot, StringGrid1);
+    take(TableFontSlot, receiptGrid);
     take(TermsFontSlot, attached.termsMemo);
     take(FooterFontSlot, attached.footerMemo);
     requireWritten(
         writeFileAtomically(resolveFileName(FontFileName), encodeFontRecord(fontRecord)));
 }
 
-void TForm1::Openf() {
+void MainWindow::loadFonts() {
     QFile file(resolveFileName(FontFileName));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -121,13 +121,13 @@ void TForm1::Openf() {
     if (!record)
         return;
     fontRecord = *record;
-    applyFontEntry(*StringGrid1, fontRecord.entries[TableFontSlot],
+    applyFontEntry(*receiptGrid, fontRecord.entries[TableFontSlot],
                    fontRecord.colors[TableFontSlot]);
     m_settingsLoaded = true;
-    Timer2->start();
+    deferredStepTimer->start();
 }
 
-void TForm1::opencol() {
+void MainWindow::loadColours() {
     QFile file(resolveFileName(ColourFileName));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -135,7 +135,7 @@ void TForm1::opencol() {
         colours = *record;
 }
 
-void TForm1::savecol() {
+void MainWindow::saveColours() {
     requireWritten(
         writeFileAtomically(resolveFileName(ColourFileName), encodeColourRecord(colours)));
 }

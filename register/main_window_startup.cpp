@@ -26,64 +26,64 @@ void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
 }
 } // namespace
 
-void TForm1::prepareTimers() {
-    Label1->setFont(clockFont(48));
-    Label2->setFont(clockFont(32));
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+void MainWindow::prepareTimers() {
+    clockTimeLabel->setFont(clockFont(48));
+    clockDateLabel->setFont(clockFont(32));
+    clockTimer->setInterval(500);
+    connect(clockTimer, &QTimer::timeout, this, [this] { tickClock(); });
     // Precise, so the deferred step never runs sooner than 100 ms after it was armed.
-    Timer2->setTimerType(Qt::PreciseTimer);
-    Timer2->setInterval(100);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    deferredStepTimer->setTimerType(Qt::PreciseTimer);
+    deferredStepTimer->setInterval(100);
+    connect(deferredStepTimer, &QTimer::timeout, this, [this] { runDeferredStep(); });
 }
 
-void TForm1::FormCreate() {
+void MainWindow::startUp() {
     prepareTimers();
     for (int c = 0; c < ColumnCount; ++c)
         setCell(c, 0, columnHeaderText(c));
-    ComboBox1->addItems({QStringLiteral("№ квитанции"), QStringLiteral("Ф.И.О."),
-                         QStringLiteral("№ телефона"), QStringLiteral("Модель телефона"),
-                         QStringLiteral("IMEI"), QStringLiteral("№ АКБ"),
-                         QStringLiteral("Дата приема")});
-    ComboBox1->setCurrentIndex(0);
+    searchFieldBox->addItems({QStringLiteral("№ квитанции"), QStringLiteral("Ф.И.О."),
+                              QStringLiteral("№ телефона"), QStringLiteral("Модель телефона"),
+                              QStringLiteral("IMEI"), QStringLiteral("№ АКБ"),
+                              QStringLiteral("Дата приема")});
+    searchFieldBox->setCurrentIndex(0);
     colours = ColourRecord{};
     NextReceiptNo = 1;
     CurrentRow = 1;
     RecordCount = 0;
-    rc();
+    refreshGrid();
     colours.rowFill = 1;
-    Open();
-    Openf();
-    opencol();
+    loadRegister();
+    loadFonts();
+    loadColours();
     // Armed whatever was read: otherwise existing footer texts would not be loaded, and the
     // next "Ok" in their dialogs would overwrite them with an empty text.
-    Timer2->start();
-    Timer1->start();
+    deferredStepTimer->start();
+    clockTimer->start();
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::tickClock() {
     const QDateTime now = programClock().now();
     TodayText = dateText(now.date());
-    Label1->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
-    Label1->adjustSize();
-    Label2->setText(dateText(now.date()));
-    Label2->adjustSize();
-    CurrentMonth = Label2->text().mid(3, 2).toInt();
-    CurrentYear = Label2->text().mid(6, 4).toInt();
+    clockTimeLabel->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
+    clockTimeLabel->adjustSize();
+    clockDateLabel->setText(dateText(now.date()));
+    clockDateLabel->adjustSize();
+    CurrentMonth = clockDateLabel->text().mid(3, 2).toInt();
+    CurrentYear = clockDateLabel->text().mid(6, 4).toInt();
 }
 
-void TForm1::Timer2Timer() {
+void MainWindow::runDeferredStep() {
     // With neither the register nor the font file read, the step was armed only so that the
     // footer texts load: there is nothing to put into the other windows, and their memos keep
     // the fonts they were made with.
     if (m_settingsLoaded)
         putLoadedSettings();
-    Timer2->stop();
+    deferredStepTimer->stop();
     appendLines(attached.termsMemo, readTextLines(QStringLiteral("garant.dat")));
     appendLines(attached.footerMemo, readTextLines(QStringLiteral("kvit.dat")));
 }
 
-void TForm1::putLoadedSettings() {
+void MainWindow::putLoadedSettings() {
     if (attached.currencyField)
         attached.currencyField->setText(Currency);
     if (attached.currencyLabel)
@@ -98,6 +98,6 @@ void TForm1::putLoadedSettings() {
         attached.titleField->setText(ReceiptTitle);
 }
 
-void TForm1::rc() {
+void MainWindow::refreshGrid() {
     m_table.setShownRowCount(RecordCount == 0 ? 2 : RecordCount + 1);
 }

@@ -26,7 +26,7 @@ std::optional<StatusColours> statusColours(const ColourRecord& colours, const QS
     return chosen;
 }
 
-StatusPainter::StatusPainter(const TForm1& form, QObject* parent)
+StatusPainter::StatusPainter(const MainWindow& form, QObject* parent)
     : QStyledItemDelegate(parent), m_form(form) {}
 
 void StatusPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -48,7 +48,7 @@ void StatusPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
     const std::optional<StatusColours> chosen =
         statusColours(m_form.colours, m_form.cell(ColIssued, row), m_form.cell(ColReady, row),
-                      row == m_form.StringGrid1->selectionBottom());
+                      row == m_form.receiptGrid->selectionBottom());
     if (chosen) {
         fill = colourFromValue(chosen->fill);
         text = colourFromValue(chosen->text);

@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <optional>
 
-class TForm1;
+class MainWindow;
 
 // Fill and text of a receipt row's cells, as 32-bit colour values (system colours allowed).
 struct StatusColours {
@@ -28,10 +28,10 @@ std::optional<StatusColours> statusColours(const ColourRecord& colours, const QS
 class StatusPainter : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit StatusPainter(const TForm1& form, QObject* parent = nullptr);
+    explicit StatusPainter(const MainWindow& form, QObject* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
-    const TForm1& m_form;
+    const MainWindow& m_form;
 };

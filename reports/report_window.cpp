@@ -3,8 +3,8 @@
 #include "platform/window_frame.h"
 
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/program_error.h"
-#include "platform/ui.h"
 #include "register/main_window.h"
 #include "reports/period_report.h"
 
@@ -38,8 +38,8 @@ QStringList twoDigitItems(int from, int to) {
 }
 } // namespace
 
-TForm4::TForm4(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("Form4"));
+ReportWindow::ReportWindow(MainWindow& main, QWidget* parent) : QDialog(parent), m_main(main) {
+    setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(QStringLiteral("Отчеты"));
     setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, false, QFont::SansSerif));
     setFixedSize(Client);
@@ -47,7 +47,7 @@ TForm4::TForm4(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
     createResultRows();
 }
 
-void TForm4::createFilterRow() {
+void ReportWindow::createFilterRow() {
     int x = Margin;
     auto place = [&x, this](QWidget* widget, int width) {
         widget->setParent(this);
@@ -71,40 +71,40 @@ void TForm4::createFilterRow() {
         return combo;
     };
 
-    Label14 = new QLabel(QStringLiteral("Показать отчет за"));
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label14->setFont(windowFont(QStringLiteral("MS Sans Serif"), 13, true, QFont::SansSerif));
-    place(Label14, Label14->sizeHint().width());
+    periodLabel = new QLabel(QStringLiteral("Показать отчет за"));
+    periodLabel->setObjectName(QStringLiteral("periodLabel"));
+    periodLabel->setFont(windowFont(QStringLiteral("MS Sans Serif"), 13, true, QFont::SansSerif));
+    place(periodLabel, periodLabel->sizeHint().width());
     x += Gap;
 
-    Label1 = caption("Label1", QStringLiteral("День"));
-    ComboBox1 = box("ComboBox1", QStringList{NoChoice} + twoDigitItems(1, 31), 52);
-    ComboBox1->setCurrentIndex(0);
-    Label2 = caption("Label2", QStringLiteral("Месяц"));
-    ComboBox2 = box("ComboBox2", twoDigitItems(1, 12) + QStringList{NoChoice}, 52);
-    Label3 = caption("Label3", QStringLiteral("год"));
-    ComboBox3 = box("ComboBox3", {}, 68);
+    dayLabel = caption("dayLabel", QStringLiteral("День"));
+    dayBox = box("dayBox", QStringList{NoChoice} + twoDigitItems(1, 31), 52);
+    dayBox->setCurrentIndex(0);
+    monthLabel = caption("monthLabel", QStringLiteral("Месяц"));
+    monthBox = box("monthBox", twoDigitItems(1, 12) + QStringList{NoChoice}, 52);
+    yearLabel = caption("yearLabel", QStringLiteral("год"));
+    yearBox = box("yearBox", {}, 68);
     listYearsUpTo(programClock().now().date().year());
-    ComboBox3->setCurrentIndex(-1);
-    Label1->setBuddy(ComboBox1);
-    Label2->setBuddy(ComboBox2);
-    Label3->setBuddy(ComboBox3);
+    yearBox->setCurrentIndex(-1);
+    dayLabel->setBuddy(dayBox);
+    monthLabel->setBuddy(monthBox);
+    yearLabel->setBuddy(yearBox);
     x += Gap;
 
-    Button1 = new QPushButton(QStringLiteral("Показать"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    place(Button1, 90);
-    Button2 = new QPushButton(QStringLiteral("Отмена"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
-    place(Button2, 90);
-    Button1->setDefault(true);
+    showButton = new QPushButton(QStringLiteral("Показать"));
+    showButton->setObjectName(QStringLiteral("showButton"));
+    place(showButton, 90);
+    cancelButton = new QPushButton(QStringLiteral("Отмена"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
+    place(cancelButton, 90);
+    showButton->setDefault(true);
     // An exception never crosses the modal event loop: a bad money cell is shown here.
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(showButton, &QPushButton::clicked, this, [this] { guarded([this] { showReport(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-QLabel* TForm4::hiddenLabel(const char* name, const QString& text, const QRect& place) {
+QLabel* ReportWindow::hiddenLabel(const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
@@ -112,7 +112,7 @@ QLabel* TForm4::hiddenLabel(const char* name, const QString& text, const QRect& 
     return label;
 }
 
-void TForm4::createResultRows() {
+void ReportWindow::createResultRows() {
     const int rowHeight = 24;
     const int captionWidth = ValueLeft - Margin - Gap;
     const int valueWidth = ClientWidth - ValueLeft - Margin;
@@ -124,72 +124,82 @@ void TForm4::createResultRows() {
         value = hiddenLabel(valueName, QString(), QRect(ValueLeft, top, valueWidth, rowHeight));
         top += rowHeight;
     };
-    row(Label4, "Label4", QStringLiteral("Телефонов отремонтировано:"), Label9, "Label9");
-    row(Label5, "Label5", QStringLiteral("Себестоимость всех ремонтов"), Label10, "Label10");
-    row(Label8, "Label8", QStringLiteral("С клиентов взято:"), Label11, "Label11");
-    row(Label6, "Label6", QStringLiteral("Средний зароботок с одного телефона"), Label12,
-        "Label12");
+    row(countCaptionLabel, "countCaptionLabel", QStringLiteral("Телефонов отремонтировано:"),
+        countValueLabel, "countValueLabel");
+    row(costCaptionLabel, "costCaptionLabel", QStringLiteral("Себестоимость всех ремонтов"),
+        costValueLabel, "costValueLabel");
+    row(chargedCaptionLabel, "chargedCaptionLabel", QStringLiteral("С клиентов взято:"),
+        chargedValueLabel, "chargedValueLabel");
+    row(averageCaptionLabel, "averageCaptionLabel",
+        QStringLiteral("Средний зароботок с одного телефона"), averageValueLabel,
+        "averageValueLabel");
 
     top += 12;
     const int bigHeight = 44;
-    Label7 = hiddenLabel("Label7", QStringLiteral("ИТОГО заработано:"), QRect(Margin, top, 0, 0));
-    Label7->setFont(windowFont(QStringLiteral("Times New Roman"), 32, true, QFont::Serif));
-    Label7->resize(Label7->sizeHint().width(), bigHeight);
-    const int totalLeft = Label7->geometry().right() + 1 + 2 * Gap;
-    Label13 = hiddenLabel("Label13", QString(),
-                          QRect(totalLeft, top, ClientWidth - totalLeft - Margin, bigHeight));
-    Label13->setFont(windowFont(QStringLiteral("MS Sans Serif"), 32, true, QFont::SansSerif));
-    QPalette red = Label13->palette();
+    totalCaptionLabel = hiddenLabel("totalCaptionLabel", QStringLiteral("ИТОГО заработано:"),
+                                    QRect(Margin, top, 0, 0));
+    totalCaptionLabel->setFont(
+        windowFont(QStringLiteral("Times New Roman"), 32, true, QFont::Serif));
+    totalCaptionLabel->resize(totalCaptionLabel->sizeHint().width(), bigHeight);
+    const int totalLeft = totalCaptionLabel->geometry().right() + 1 + 2 * Gap;
+    totalValueLabel =
+        hiddenLabel("totalValueLabel", QString(),
+                    QRect(totalLeft, top, ClientWidth - totalLeft - Margin, bigHeight));
+    totalValueLabel->setFont(
+        windowFont(QStringLiteral("MS Sans Serif"), 32, true, QFont::SansSerif));
+    QPalette red = totalValueLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    Label13->setPalette(red);
+    totalValueLabel->setPalette(red);
 }
 
-void TForm4::listYearsUpTo(int year) {
+void ReportWindow::listYearsUpTo(int year) {
     const QStringList years = reportYears(year);
-    for (int i = ComboBox3->count(); i < years.size(); ++i)
-        ComboBox3->addItem(years[i]);
+    for (int i = yearBox->count(); i < years.size(); ++i)
+        yearBox->addItem(years[i]);
 }
 
-void TForm4::openFromMainWindow() {
+void ReportWindow::openFromMainWindow() {
     const int month = m_main.CurrentMonth;
-    ComboBox2->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : 12);
+    monthBox->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : 12);
     // The list grows with the calendar, so the current year is always there to select.
     listYearsUpTo(m_main.CurrentYear);
     const int yearItem = m_main.CurrentYear - FirstReportYear;
-    ComboBox3->setCurrentIndex(yearItem >= 0 && yearItem < ComboBox3->count() ? yearItem : -1);
-    ui().showModal(*this);
+    yearBox->setCurrentIndex(yearItem >= 0 && yearItem < yearBox->count() ? yearItem : -1);
+    dialogs().showModal(*this);
 }
 
-void TForm4::Button1Click() {
-    setNumberedLabelsVisible(true);
+void ReportWindow::showReport() {
+    setLabelsVisible(true);
     const ReportFilter filter =
-        reportFilter(ComboBox1->currentText(), ComboBox2->currentText(), ComboBox3->currentText());
+        reportFilter(dayBox->currentText(), monthBox->currentText(), yearBox->currentText());
     // Computed in full before any label changes, so a bad money cell leaves them as they were.
     const PeriodTotals totals = periodTotals(m_main.table(), m_main.RecordCount, filter);
     const ReportTexts texts = reportTexts(totals, m_main.Currency);
-    Label9->setText(texts.count);
-    Label10->setText(texts.cost);
-    Label11->setText(texts.charged);
-    Label12->setText(texts.average);
-    Label13->setText(texts.total);
+    countValueLabel->setText(texts.count);
+    costValueLabel->setText(texts.cost);
+    chargedValueLabel->setText(texts.charged);
+    averageValueLabel->setText(texts.average);
+    totalValueLabel->setText(texts.total);
 }
 
-void TForm4::Button2Click() {
-    setNumberedLabelsVisible(false);
+void ReportWindow::cancel() {
+    setLabelsVisible(false);
     close();
 }
 
-void TForm4::FormClose() {
-    setNumberedLabelsVisible(false);
+void ReportWindow::hideResults() {
+    setLabelsVisible(false);
 }
 
-void TForm4::done(int result) {
-    FormClose();
+void ReportWindow::done(int result) {
+    hideResults();
     QDialog::done(result);
 }
 
-void TForm4::setNumberedLabelsVisible(bool visible) {
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
-                          Label10, Label11, Label12, Label13})
+void ReportWindow::setLabelsVisible(bool visible) {
+    for (QLabel* label :
+         {dayLabel, monthLabel, yearLabel, countCaptionLabel, costCaptionLabel, averageCaptionLabel,
+          totalCaptionLabel, chargedCaptionLabel, countValueLabel, costValueLabel,
+          chargedValueLabel, averageValueLabel, totalValueLabel})
         label->setVisible(visible);
 }

@@ -6,26 +6,26 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
-    // The main window's "О программе" (TForm1.N2Click).
+    explicit AboutBox(QWidget* parent = nullptr);
+    // The main window's "О программе" (MainWindow::aboutAction).
     void openFromMainWindow();
 
     // The addresses set when the program is built (CMake cache variables).
     static QString contactEmail();
     static QString webSite();
 
-    void Label1Click(); // the e-mail address: to the mail program
-    void Label2Click(); // the web site: to the web browser
+    void writeEmail();  // the e-mail address: to the mail program
+    void openWebSite(); // the web site: to the web browser
 
-    QFrame* Panel1 = nullptr;
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Comments = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QFrame* panel = nullptr;
+    QLabel* programIcon = nullptr;
+    QLabel* productNameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* commentsLabel = nullptr;
+    QLabel* emailLabel = nullptr;
+    QLabel* webSiteLabel = nullptr;
+    QPushButton* okButton = nullptr;
 };

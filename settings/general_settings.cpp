@@ -3,9 +3,9 @@
 #include "platform/window_frame.h"
 
 #include "platform/colour_value.h"
+#include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
-#include "platform/ui.h"
 #include "register/main_window.h"
 
 #include <QCheckBox>
@@ -43,23 +43,26 @@ QFont buttonFont() {
 
 } // namespace
 
-TForm10::TForm10(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("Form10"));
+GeneralSettingsDialog::GeneralSettingsDialog(MainWindow& main, QWidget* parent)
+    : QDialog(parent), m_main(main) {
+    setObjectName(QStringLiteral("GeneralSettingsDialog"));
     setWindowTitle(QStringLiteral("Общее настройки"));
     setFont(designFont());
     setFixedSize(insideOf(310, 380));
     createControls();
-    m_main.attached.currencyField = Edit1;
+    m_main.attached.currencyField = currencyEdit;
 }
 
-void TForm10::createControls() {
-    Label1 = named(new QLabel(QStringLiteral("Валюта"), this), "Label1", {16, 20, 45, 13});
-    Edit1 = named(new QLineEdit(this), "Edit1", {64, 16, 65, 21});
-    Edit1->setMaxLength(CurrencyMaxLength);
-    Label1->setBuddy(Edit1);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Заливка строк в таблице"), this), "CheckBox1",
-                      {16, 52, 200, 17});
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Цвета"), this), "GroupBox1", {8, 84, 289, 169});
+void GeneralSettingsDialog::createControls() {
+    currencyLabel =
+        named(new QLabel(QStringLiteral("Валюта"), this), "currencyLabel", {16, 20, 45, 13});
+    currencyEdit = named(new QLineEdit(this), "currencyEdit", {64, 16, 65, 21});
+    currencyEdit->setMaxLength(CurrencyMaxLength);
+    currencyLabel->setBuddy(currencyEdit);
+    rowFillCheck = named(new QCheckBox(QStringLiteral("Заливка строк в таблице"), this),
+                         "rowFillCheck", {16, 52, 200, 17});
+    coloursGroup =
+        named(new QGroupBox(QStringLiteral("Цвета"), this), "coloursGroup", {8, 84, 289, 169});
     struct Row {
         QLabel*& label;
         ColourSwatch*& swatch;
@@ -68,97 +71,98 @@ void TForm10::createControls() {
         const char* caption;
     };
     const Row rows[] = {
-        {Label2, Memo1, "Label2", "Memo1", "Телефон на ремонте"},
-        {Label3, Memo2, "Label3", "Memo2", "Телефон готов, но не выдан"},
-        {Label4, Memo3, "Label4", "Memo3", "Телефон без ремонта"},
-        {Label5, Memo4, "Label5", "Memo4", "Телефон выдан"},
+        {inRepairLabel, inRepairSwatch, "inRepairLabel", "inRepairSwatch", "Телефон на ремонте"},
+        {readyLabel, readySwatch, "readyLabel", "readySwatch", "Телефон готов, но не выдан"},
+        {noRepairLabel, noRepairSwatch, "noRepairLabel", "noRepairSwatch", "Телефон без ремонта"},
+        {issuedLabel, issuedSwatch, "issuedLabel", "issuedSwatch", "Телефон выдан"},
     };
     int top = 28;
     for (const Row& row : rows) {
-        row.label = named(new QLabel(QString::fromUtf8(row.caption), GroupBox1), row.labelName,
+        row.label = named(new QLabel(QString::fromUtf8(row.caption), coloursGroup), row.labelName,
                           {16, top + 6, 200, 13});
-        row.swatch = named(new ColourSwatch(GroupBox1), row.swatchName, {248, top, 25, 25});
+        row.swatch = named(new ColourSwatch(coloursGroup), row.swatchName, {248, top, 25, 25});
         row.label->setBuddy(row.swatch);
         top += 34;
     }
-    BitBtn1 = named(new QPushButton(pictureIcon(Picture::Ok), QStringLiteral("Ок"), this),
-                    "BitBtn1", {16, 276, 129, 49});
-    BitBtn2 = named(new QPushButton(pictureIcon(Picture::Cancel), QStringLiteral("Отмена"), this),
-                    "BitBtn2", {160, 276, 129, 49});
-    for (QPushButton* button : {BitBtn1, BitBtn2}) {
+    okButton = named(new QPushButton(pictureIcon(Picture::Ok), QStringLiteral("Ок"), this),
+                     "okButton", {16, 276, 129, 49});
+    cancelButton =
+        named(new QPushButton(pictureIcon(Picture::Cancel), QStringLiteral("Отмена"), this),
+              "cancelButton", {160, 276, 129, 49});
+    for (QPushButton* button : {okButton, cancelButton}) {
         button->setFont(buttonFont());
         button->setIconSize(QSize(24, 24));
     }
 
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    connect(Memo1, &ColourSwatch::clicked, this, [this] { Memo1Change(); });
-    connect(Memo2, &ColourSwatch::clicked, this, [this] { Memo2Click(); });
-    connect(Memo3, &ColourSwatch::clicked, this, [this] { Memo3Click(); });
-    connect(Memo4, &ColourSwatch::clicked, this, [this] { Memo4Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(rowFillCheck, &QCheckBox::toggled, this, [this] { rowFillToggled(); });
+    connect(inRepairSwatch, &ColourSwatch::clicked, this, [this] { chooseInRepairColour(); });
+    connect(readySwatch, &ColourSwatch::clicked, this, [this] { chooseReadyColour(); });
+    connect(noRepairSwatch, &ColourSwatch::clicked, this, [this] { chooseNoRepairColour(); });
+    connect(issuedSwatch, &ColourSwatch::clicked, this, [this] { chooseIssuedColour(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveSettings(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void TForm10::openFromMainWindow() {
+void GeneralSettingsDialog::openFromMainWindow() {
     const ColourRecord& colours = m_main.colours;
-    CheckBox1->setChecked(colours.rowFill == 1);
-    Memo1->setValue(colours.inRepair);
-    Memo2->setValue(colours.ready);
-    Memo3->setValue(colours.noRepair);
-    Memo4->setValue(colours.issued);
-    enableColours(CheckBox1->isChecked());
-    ui().showModal(*this);
+    rowFillCheck->setChecked(colours.rowFill == 1);
+    inRepairSwatch->setValue(colours.inRepair);
+    readySwatch->setValue(colours.ready);
+    noRepairSwatch->setValue(colours.noRepair);
+    issuedSwatch->setValue(colours.issued);
+    enableColours(rowFillCheck->isChecked());
+    dialogs().showModal(*this);
 }
 
-void TForm10::CheckBox1Click() {
-    enableColours(CheckBox1->isChecked());
+void GeneralSettingsDialog::rowFillToggled() {
+    enableColours(rowFillCheck->isChecked());
 }
 
-void TForm10::enableColours(bool enabled) {
-    GroupBox1->setEnabled(enabled);
-    for (ColourSwatch* swatch : {Memo1, Memo2, Memo3, Memo4})
+void GeneralSettingsDialog::enableColours(bool enabled) {
+    coloursGroup->setEnabled(enabled);
+    for (ColourSwatch* swatch : {inRepairSwatch, readySwatch, noRepairSwatch, issuedSwatch})
         swatch->setEnabled(enabled);
 }
 
-void TForm10::Memo1Change() {
-    chooseColour(*Memo1);
+void GeneralSettingsDialog::chooseInRepairColour() {
+    chooseColour(*inRepairSwatch);
 }
-void TForm10::Memo2Click() {
-    chooseColour(*Memo2);
+void GeneralSettingsDialog::chooseReadyColour() {
+    chooseColour(*readySwatch);
 }
-void TForm10::Memo3Click() {
-    chooseColour(*Memo3);
+void GeneralSettingsDialog::chooseNoRepairColour() {
+    chooseColour(*noRepairSwatch);
 }
-void TForm10::Memo4Click() {
-    chooseColour(*Memo4);
+void GeneralSettingsDialog::chooseIssuedColour() {
+    chooseColour(*issuedSwatch);
 }
 
-void TForm10::chooseColour(ColourSwatch& swatch) {
+void GeneralSettingsDialog::chooseColour(ColourSwatch& swatch) {
     // The focus leaves the swatch before and after, so no caret blinks in the colour box.
-    Edit1->setFocus();
-    if (const std::optional<QColor> chosen = ui().chooseColor(ColorDialog1, this)) {
-        ColorDialog1 = *chosen;
+    currencyEdit->setFocus();
+    if (const std::optional<QColor> chosen = dialogs().chooseColor(colourChoice, this)) {
+        colourChoice = *chosen;
         swatch.setValue(valueFromColour(*chosen));
     }
-    Edit1->setFocus();
+    currencyEdit->setFocus();
 }
 
-void TForm10::BitBtn1Click() {
+void GeneralSettingsDialog::saveSettings() {
     if (m_main.attached.currencyLabel)
-        m_main.attached.currencyLabel->setText(Edit1->text());
-    m_main.Save();
+        m_main.attached.currencyLabel->setText(currencyEdit->text());
+    m_main.saveRegister();
     ColourRecord& colours = m_main.colours;
-    colours.rowFill = CheckBox1->isChecked() ? 1 : 0;
-    colours.inRepair = Memo1->value();
-    colours.ready = Memo2->value();
-    colours.noRepair = Memo3->value();
-    colours.issued = Memo4->value();
+    colours.rowFill = rowFillCheck->isChecked() ? 1 : 0;
+    colours.inRepair = inRepairSwatch->value();
+    colours.ready = readySwatch->value();
+    colours.noRepair = noRepairSwatch->value();
+    colours.issued = issuedSwatch->value();
     // A failure here ends the step with the dialog still open; the colours above already
     // hold for this run.
-    m_main.savecol();
+    m_main.saveColours();
     accept();
 }
 
-void TForm10::BitBtn2Click() {
+void GeneralSettingsDialog::cancel() {
     reject();
 }

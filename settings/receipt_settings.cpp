@@ -1,7 +1,7 @@
 #include "settings/receipt_settings.h"
-#include "register/register_file.h"
 #include "platform/widget_design.h"
 #include "platform/window_frame.h"
+#include "register/register_file.h"
 
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
@@ -61,101 +61,110 @@ const QString NoteBelow = QStringLiteral(
     "выбрать любой шрифт, цвет, размер и свойства. ");
 } // namespace
 
-TForm7::TForm7(TForm1& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("Form7"));
+ReceiptSettingsDialog::ReceiptSettingsDialog(MainWindow& main, QWidget* parent)
+    : QDialog(parent), m_main(main) {
+    setObjectName(QStringLiteral("ReceiptSettingsDialog"));
     setWindowTitle(QStringLiteral("Настройка квитанции"));
     resize(insideOf(454, 605));
     setFont(designFont());
-    FontDialog1 = FontChoice{designFont(), Qt::black};
+    footerFontChoice = FontChoice{designFont(), Qt::black};
     createControls();
-    m_main.attached.titleField = Edit4;
-    m_main.attached.footerMemo = Memo1;
+    m_main.attached.titleField = receiptTitleEdit;
+    m_main.attached.footerMemo = footerMemo;
 }
 
-void TForm7::createControls() {
-    Label4 = label(this, QStringLiteral("Label4"), NoteAbove, QRect(8, 8, 430, 30));
-    Label4->setWordWrap(true);
+void ReceiptSettingsDialog::createControls() {
+    noteAboveLabel = label(this, QStringLiteral("noteAboveLabel"), NoteAbove, QRect(8, 8, 430, 30));
+    noteAboveLabel->setWordWrap(true);
     createEntries();
 
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("Дополнительная информация"),
-                   QRect(8, 142, 430, 24));
-    Label5->setFont(timesPixels(19, true, false));
-    Label5->setAlignment(Qt::AlignCenter);
-    Label8 = label(this, QStringLiteral("Label8"), NoteBelow, QRect(8, 170, 430, 70));
-    Label8->setWordWrap(true);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    extraInfoLabel = label(this, QStringLiteral("extraInfoLabel"),
+                           QStringLiteral("Дополнительная информация"), QRect(8, 142, 430, 24));
+    extraInfoLabel->setFont(timesPixels(19, true, false));
+    extraInfoLabel->setAlignment(Qt::AlignCenter);
+    noteBelowLabel =
+        label(this, QStringLiteral("noteBelowLabel"), NoteBelow, QRect(8, 170, 430, 70));
+    noteBelowLabel->setWordWrap(true);
+    noteBelowLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label6 =
-        label(this, QStringLiteral("Label6"), QStringLiteral("Заголовок"), QRect(8, 251, 80, 13));
-    Edit4 = entry(this, QStringLiteral("Edit4"), Label6, QRect(93, 248, 345, 21));
-    Label7 = label(this, QStringLiteral("Label7"), QStringLiteral("Текст"), QRect(8, 278, 80, 13));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(93, 278, 345, 185);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setTabChangesFocus(true);
-    Label7->setBuddy(Memo1);
+    receiptTitleLabel = label(this, QStringLiteral("receiptTitleLabel"),
+                              QStringLiteral("Заголовок"), QRect(8, 251, 80, 13));
+    receiptTitleEdit =
+        entry(this, QStringLiteral("receiptTitleEdit"), receiptTitleLabel, QRect(93, 248, 345, 21));
+    footerLabel =
+        label(this, QStringLiteral("footerLabel"), QStringLiteral("Текст"), QRect(8, 278, 80, 13));
+    footerMemo = new QPlainTextEdit(this);
+    footerMemo->setObjectName(QStringLiteral("footerMemo"));
+    footerMemo->setGeometry(93, 278, 345, 185);
+    footerMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    footerMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    footerMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    footerMemo->setTabChangesFocus(true);
+    footerLabel->setBuddy(footerMemo);
     createButtons();
 }
 
-void TForm7::createEntries() {
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Название и адрес Вашей фирмы"),
-                   QRect(8, 51, 180, 13));
-    Edit1 = entry(this, QStringLiteral("Edit1"), Label1, QRect(193, 48, 245, 21));
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Ф.И.О. мастера"),
-                   QRect(8, 81, 180, 13));
-    Edit2 = entry(this, QStringLiteral("Edit2"), Label2, QRect(193, 78, 245, 21));
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Контактная информация мастера"),
-                   QRect(8, 111, 180, 13));
-    Edit3 = entry(this, QStringLiteral("Edit3"), Label3, QRect(193, 108, 245, 21));
+void ReceiptSettingsDialog::createEntries() {
+    firmInfoLabel = label(this, QStringLiteral("firmInfoLabel"),
+                          QStringLiteral("Название и адрес Вашей фирмы"), QRect(8, 51, 180, 13));
+    firmInfoEdit =
+        entry(this, QStringLiteral("firmInfoEdit"), firmInfoLabel, QRect(193, 48, 245, 21));
+    masterNameLabel = label(this, QStringLiteral("masterNameLabel"),
+                            QStringLiteral("Ф.И.О. мастера"), QRect(8, 81, 180, 13));
+    masterNameEdit =
+        entry(this, QStringLiteral("masterNameEdit"), masterNameLabel, QRect(193, 78, 245, 21));
+    masterContactsLabel =
+        label(this, QStringLiteral("masterContactsLabel"),
+              QStringLiteral("Контактная информация мастера"), QRect(8, 111, 180, 13));
+    masterContactsEdit = entry(this, QStringLiteral("masterContactsEdit"), masterContactsLabel,
+                               QRect(193, 108, 245, 21));
 }
 
-void TForm7::createButtons() {
-    Button1 = new QPushButton(QStringLiteral("Шрифт"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(363, 468, 75, 25);
-    BitBtn1 = bigButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Ок"), Picture::Ok,
-                        QRect(56, 508, 150, 50));
-    BitBtn2 = bigButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Отмена"), Picture::Cancel,
-                        QRect(240, 508, 150, 50));
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+void ReceiptSettingsDialog::createButtons() {
+    footerFontButton = new QPushButton(QStringLiteral("Шрифт"), this);
+    footerFontButton->setObjectName(QStringLiteral("footerFontButton"));
+    footerFontButton->setGeometry(363, 468, 75, 25);
+    okButton = bigButton(this, QStringLiteral("okButton"), QStringLiteral("Ок"), Picture::Ok,
+                         QRect(56, 508, 150, 50));
+    cancelButton = bigButton(this, QStringLiteral("cancelButton"), QStringLiteral("Отмена"),
+                             Picture::Cancel, QRect(240, 508, 150, 50));
+    connect(footerFontButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { chooseFooterFont(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveSettings(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void TForm7::openFromMainWindow() {
-    Edit1->setText(m_main.FirmInfo);
-    Edit2->setText(m_main.MasterName);
-    Edit3->setText(m_main.MasterContacts);
+void ReceiptSettingsDialog::openFromMainWindow() {
+    firmInfoEdit->setText(m_main.FirmInfo);
+    masterNameEdit->setText(m_main.MasterName);
+    masterContactsEdit->setText(m_main.MasterContacts);
     // A text longer than its box shows from its start, not scrolled to its end.
-    for (QLineEdit* box : {Edit1, Edit2, Edit3})
+    for (QLineEdit* box : {firmInfoEdit, masterNameEdit, masterContactsEdit})
         box->setCursorPosition(0);
-    ui().showModal(*this);
+    dialogs().showModal(*this);
 }
 
-void TForm7::BitBtn1Click() {
-    m_main.FirmInfo = Edit1->text();
-    m_main.MasterName = Edit2->text();
-    m_main.MasterContacts = Edit3->text();
+void ReceiptSettingsDialog::saveSettings() {
+    m_main.FirmInfo = firmInfoEdit->text();
+    m_main.MasterName = masterNameEdit->text();
+    m_main.MasterContacts = masterContactsEdit->text();
     // Every line the memo shows is kept, an empty first one too, so nothing typed is lost at
     // the next start; the printout still leaves out a footer whose first line is empty.
-    requireWritten(writeTextLines(QStringLiteral("kvit.dat"), displayedLines(*Memo1)));
-    m_main.ReceiptTitle = Edit4->text().left(StoredLength);
-    m_main.Save();
+    requireWritten(writeTextLines(QStringLiteral("kvit.dat"), displayedLines(*footerMemo)));
+    m_main.ReceiptTitle = receiptTitleEdit->text().left(StoredLength);
+    m_main.saveRegister();
     accept();
 }
 
-void TForm7::BitBtn2Click() {
+void ReceiptSettingsDialog::cancel() {
     reject();
 }
 
-void TForm7::Button1Click() {
-    const std::optional<FontChoice> chosen = ui().chooseFont(FontDialog1, this);
+void ReceiptSettingsDialog::chooseFooterFont() {
+    const std::optional<FontChoice> chosen = dialogs().chooseFont(footerFontChoice, this);
     if (!chosen)
         return;
-    FontDialog1 = *chosen;
-    setControlFont(*Memo1, chosen->font, chosen->color);
-    m_main.Savef();
+    footerFontChoice = *chosen;
+    setControlFont(*footerMemo, chosen->font, chosen->color);
+    m_main.saveFonts();
 }

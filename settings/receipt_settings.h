@@ -1,8 +1,8 @@
 #pragma once
-// Receipt settings ("Настройка квитанции", Form7): the firm block, the heading and the footer
+// Receipt settings ("Настройка квитанции"): the firm block, the heading and the footer
 // of the intake receipt, and the footer's font. The printout reads the heading box and the
 // footer memo as they stand when it prints, so both keep what was typed, even after "Отмена".
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 
 #include <QDialog>
 
@@ -10,37 +10,38 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TForm1;
+class MainWindow;
 
-class TForm7 : public QDialog {
+class ReceiptSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm7(TForm1& main, QWidget* parent = nullptr);
-    // The main window's "Квитанция" (TForm1.N8Click).
+    explicit ReceiptSettingsDialog(MainWindow& main, QWidget* parent = nullptr);
+    // The main window's "Квитанция" (MainWindow::receiptSettingsAction).
     void openFromMainWindow();
 
-    void BitBtn1Click(); // "Ок"
-    void BitBtn2Click(); // "Отмена"
-    void Button1Click(); // "Шрифт"
+    void saveSettings();     // "Ок"
+    void cancel();           // "Отмена"
+    void chooseFooterFont(); // "Шрифт"
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
-    QLineEdit* Edit1 = nullptr;      // FirmInfo
-    QLineEdit* Edit2 = nullptr;      // MasterName
-    QLineEdit* Edit3 = nullptr;      // MasterContacts
-    QLineEdit* Edit4 = nullptr;      // the receipt heading, read whole by the printout
-    QPlainTextEdit* Memo1 = nullptr; // the footer, read by the printout as it shows it
-    QPushButton* Button1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QLabel *firmInfoLabel = nullptr, *masterNameLabel = nullptr, *masterContactsLabel = nullptr,
+           *noteAboveLabel = nullptr, *extraInfoLabel = nullptr, *receiptTitleLabel = nullptr,
+           *footerLabel = nullptr, *noteBelowLabel = nullptr;
+    QLineEdit* firmInfoEdit = nullptr;       // FirmInfo
+    QLineEdit* masterNameEdit = nullptr;     // MasterName
+    QLineEdit* masterContactsEdit = nullptr; // MasterContacts
+    QLineEdit* receiptTitleEdit = nullptr;   // the receipt heading, read whole by the printout
+    QPlainTextEdit* footerMemo = nullptr;    // the footer, read by the printout as it shows it
+    QPushButton* footerFontButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // The font the font dialog opens with: "MS Sans Serif" 11 px, then the last confirmed.
-    FontChoice FontDialog1;
+    FontChoice footerFontChoice;
 
 private:
     void createControls();
     void createEntries();
     void createButtons();
 
-    TForm1& m_main;
+    MainWindow& m_main;
 };

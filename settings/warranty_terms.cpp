@@ -21,32 +21,32 @@ QFont bigButtonFont() {
 }
 } // namespace
 
-TForm9::TForm9(TForm1& main, QWidget* parent)
-    : QDialog(parent), m_main(main), m_fontDialogFont{designFont(), Qt::black} {
-    setObjectName(QStringLiteral("Form9"));
+WarrantyTermsDialog::WarrantyTermsDialog(MainWindow& main, QWidget* parent)
+    : QDialog(parent), m_main(main), m_termsFontChoice{designFont(), Qt::black} {
+    setObjectName(QStringLiteral("WarrantyTermsDialog"));
     setWindowTitle(QStringLiteral("Настройка гарантийного талона"));
     setFont(designFont());
     // The memo's width decides where the terms wrap, and so the lines stored and printed:
     // the window keeps its designed size.
     setFixedSize(insideOf(562, 662));
 
-    Label1 = new QLabel(QStringLiteral("Гарантийные обязательства"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(12, 8, 529, 16);
+    termsLabel = new QLabel(QStringLiteral("Гарантийные обязательства"), this);
+    termsLabel->setObjectName(QStringLiteral("termsLabel"));
+    termsLabel->setAlignment(Qt::AlignCenter);
+    termsLabel->setGeometry(12, 8, 529, 16);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(12, 28, 529, 537);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setTabChangesFocus(true);
-    Label1->setBuddy(Memo1);
+    termsMemo = new QPlainTextEdit(this);
+    termsMemo->setObjectName(QStringLiteral("termsMemo"));
+    termsMemo->setGeometry(12, 28, 529, 537);
+    termsMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    termsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    termsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    termsMemo->setTabChangesFocus(true);
+    termsLabel->setBuddy(termsMemo);
 
-    Button1 = new QPushButton(QStringLiteral("Шрифт"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(12 + (529 - 75) / 2, 581, 75, 25);
+    termsFontButton = new QPushButton(QStringLiteral("Шрифт"), this);
+    termsFontButton->setObjectName(QStringLiteral("termsFontButton"));
+    termsFontButton->setGeometry(12 + (529 - 75) / 2, 581, 75, 25);
 
     auto bigButton = [this](const char* name, const QString& caption, Picture icon, int left) {
         auto* button = new QPushButton(pictureIcon(icon), caption, this);
@@ -57,42 +57,44 @@ TForm9::TForm9(TForm1& main, QWidget* parent)
         button->setAutoDefault(false);
         return button;
     };
-    BitBtn1 = bigButton("BitBtn1", QStringLiteral("Ok"), Picture::Ok, 12);
-    BitBtn2 = bigButton("BitBtn2", QStringLiteral("Отмена"), Picture::Cancel, 12 + 529 - 145);
-    Button1->setAutoDefault(false);
+    okButton = bigButton("okButton", QStringLiteral("Ok"), Picture::Ok, 12);
+    cancelButton =
+        bigButton("cancelButton", QStringLiteral("Отмена"), Picture::Cancel, 12 + 529 - 145);
+    termsFontButton->setAutoDefault(false);
     // No button is the default, so the focused one answers Enter itself.
     auto* enter = new EnterClicksFocusedButton(this);
-    for (QPushButton* button : {BitBtn1, BitBtn2, Button1})
+    for (QPushButton* button : {okButton, cancelButton, termsFontButton})
         enter->watch(button);
 
     // Every handler ends at its first failure, which the program-wide display shows.
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { guarded([this] { BitBtn2Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveTerms(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { guarded([this] { cancel(); }); });
+    connect(termsFontButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { chooseTermsFont(); }); });
 
-    m_main.attached.termsMemo = Memo1;
+    m_main.attached.termsMemo = termsMemo;
 }
 
-void TForm9::openFromMainWindow() {
-    ui().showModal(*this);
+void WarrantyTermsDialog::openFromMainWindow() {
+    dialogs().showModal(*this);
 }
 
-void TForm9::BitBtn1Click() {
+void WarrantyTermsDialog::saveTerms() {
     // Every line as the memo shows it, an empty first line included: the card decides by
     // that line whether to print terms, but nothing typed is lost at the next start.
-    requireWritten(writeTextLines(QStringLiteral("garant.dat"), displayedLines(*Memo1)));
+    requireWritten(writeTextLines(QStringLiteral("garant.dat"), displayedLines(*termsMemo)));
     accept();
 }
 
-void TForm9::BitBtn2Click() {
+void WarrantyTermsDialog::cancel() {
     reject();
 }
 
-void TForm9::Button1Click() {
-    if (const std::optional<FontChoice> chosen = ui().chooseFont(m_fontDialogFont, this)) {
-        m_fontDialogFont = *chosen;
-        setControlFont(*Memo1, chosen->font, chosen->color);
+void WarrantyTermsDialog::chooseTermsFont() {
+    if (const std::optional<FontChoice> chosen = dialogs().chooseFont(m_termsFontChoice, this)) {
+        m_termsFontChoice = *chosen;
+        setControlFont(*termsMemo, chosen->font, chosen->color);
     }
     // The font file is written whether or not a font was confirmed.
-    m_main.Savef();
+    m_main.saveFonts();
 }

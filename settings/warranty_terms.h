@@ -1,35 +1,35 @@
 #pragma once
 // Warranty terms: the text printed on the warranty card and its font.
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class TForm1;
+class MainWindow;
 
-class TForm9 : public QDialog {
+class WarrantyTermsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm9(TForm1& main, QWidget* parent = nullptr);
-    // The main window's "Гарантийный талон" (TForm1.N12Click).
+    explicit WarrantyTermsDialog(MainWindow& main, QWidget* parent = nullptr);
+    // The main window's "Гарантийный талон" (MainWindow::warrantyTermsAction).
     void openFromMainWindow();
 
     // ---- event handlers ----
-    void BitBtn1Click(); // "Ok": writes garant.dat and closes
-    void BitBtn2Click(); // "Отмена"
-    void Button1Click(); // "Шрифт"
+    void saveTerms();       // "Ok": writes garant.dat and closes
+    void cancel();          // "Отмена"
+    void chooseTermsFont(); // "Шрифт"
 
-    // ---- controls, by their design names ----
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr; // the terms, read by the card as it shows them
-    QPushButton* Button1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    // ---- controls ----
+    QLabel* termsLabel = nullptr;
+    QPlainTextEdit* termsMemo = nullptr; // the terms, read by the card as it shows them
+    QPushButton* termsFontButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
-    TForm1& m_main;
-    // FontDialog1 opens with the font last confirmed in it, never with the memo's font.
-    FontChoice m_fontDialogFont;
+    MainWindow& m_main;
+    // The font dialog opens with the font last confirmed in it, never with the memo's font.
+    FontChoice m_termsFontChoice;
 };

@@ -14,9 +14,9 @@
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/text_file.h"
-#include "platform/ui.h"
 #include "printing/card_prompt.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
@@ -72,17 +72,24 @@ bool savePicture(QWidget& window, const QString& fileName) {
 
 // The dialog seam during the walk: takes the picture of each window shown modally and
 // cancels it, answers the print question with yes and sends the printout to a PDF file.
-class CapturingUi : public Ui {
+class CapturingDialogs : public Dialogs {
 public:
-    explicit CapturingUi(QDir output) : m_output(std::move(output)) {}
+    explicit CapturingDialogs(QDir output) : m_output(std::move(output)) {}
 
     bool taking = false; // pictures only during the walk, not while the sample is made
     std::set<QWidget*> captured;
     QString receiptPdf;
     bool allSaved = true;
 
+    // Named after the window's class: MainWindow -> main_window.png.
     QString pictureFile(const QWidget& window) const {
-        return m_output.filePath(window.objectName().toLower() + QStringLiteral(".png"));
+        QString name;
+        for (const QChar c : window.objectName()) {
+            if (c.isUpper() && !name.isEmpty())
+                name += QLatin1Char('_');
+            name += c.toLower();
+        }
+        return m_output.filePath(name + QStringLiteral(".png"));
     }
 
     void message(const QString& text) override { say(QStringLiteral("message: ") + text); }
@@ -148,19 +155,19 @@ const std::vector<SampleRow> sampleRows = {
 };
 constexpr int SelectedRow = 2; // a ready phone: the edit and issue dialog shows a finished repair
 
-void fillSample(TForm1& main) {
+void fillSample(MainWindow& main) {
     for (int row = 0; row < int(sampleRows.size()); ++row)
         for (int column = 0; column < ColumnCount; ++column)
             main.setCell(column, row + 1, QString::fromUtf8(sampleRows[row][column]));
     main.RecordCount = int(sampleRows.size());
     main.NextReceiptNo = main.RecordCount + 1;
-    main.rc();
+    main.refreshGrid();
 }
 
 // The register as the master would have left it: receipts, firm block and footers on disk.
 void writeSampleRegister() {
     Program program;
-    TForm1& main = *program.Form1;
+    MainWindow& main = *program.mainWindow;
     main.FirmInfo = QStringLiteral("Сервисный центр «Мобил-Мастер», ул. Садовая, 14");
     main.MasterName = QStringLiteral("Григорьев Виктор Степанович");
     main.MasterContacts = QStringLiteral("тел. 8-900-555-01-02");
@@ -168,9 +175,9 @@ void writeSampleRegister() {
     if (main.attached.currencyField)
         main.attached.currencyField->setText(QStringLiteral("руб."));
     fillSample(main);
-    main.Save();
-    main.savecol();
-    main.Savef();
+    main.saveRegister();
+    main.saveColours();
+    main.saveFonts();
     writeTextLines(QStringLiteral("kvit.dat"),
                    {QStringLiteral("Срок хранения отремонтированного телефона - 30 дней."),
                     QStringLiteral("С условиями ремонта ознакомлен(а).")});
@@ -195,11 +202,11 @@ void runCommand(const std::function<void()>& command, const QString& what) {
 // The boxes of the edit and issue dialog the warranty card reads, as that dialog's "OK"
 // hands them over, with a warranty of three of whatever unit the dialog offers first.
 CardInputs cardInputs(QWidget& editDialog) {
-    auto* count = editDialog.findChild<QLineEdit*>(QStringLiteral("Edit9"));
-    auto* unit = editDialog.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* count = editDialog.findChild<QLineEdit*>(QStringLiteral("warrantyCountEdit"));
+    auto* unit = editDialog.findChild<QComboBox*>(QStringLiteral("warrantyUnitBox"));
     if (count && count->text().isEmpty())
         count->setText(QStringLiteral("3"));
-    return {count, unit, editDialog.findChild<QLineEdit*>(QStringLiteral("Edit10"))};
+    return {count, unit, editDialog.findChild<QLineEdit*>(QStringLiteral("worksDoneEdit"))};
 }
 
 // Every picture the program draws, at 64 pixels above and at the size its window shows it
@@ -244,12 +251,12 @@ int main(int argc, char* argv[]) {
     output.setPath(output.absolutePath());
     StandingClock clock;
     setClock(&clock);
-    CapturingUi capture(output);
-    setUi(&capture);
+    CapturingDialogs capture(output);
+    setDialogs(&capture);
 
     writeSampleRegister();
     Program program;
-    TForm1& main = *program.Form1;
+    MainWindow& main = *program.mainWindow;
     if (main.RecordCount != int(sampleRows.size())) {
         say(QStringLiteral("the register file was not read back (%1 receipts); "
                            "showing the sample from memory")
@@ -268,7 +275,7 @@ int main(int argc, char* argv[]) {
     bool allSaved = savePicture(main, capture.pictureFile(main));
     capture.captured.insert(&main);
 
-    TForm1::Commands& c = main.commands;
+    MainWindow::Commands& c = main.commands;
     struct Window {
         QWidget* window;
         std::function<void()> command;
@@ -276,17 +283,19 @@ int main(int argc, char* argv[]) {
     };
     // The ten windows in the program's order, with the main window's command that opens each.
     const std::vector<Window> windows = {
-        {program.Form2, c.newReceipt, QStringLiteral("new receipt")},
-        {program.Form3, c.editAndIssue, QStringLiteral("edit and issue")},
-        {program.Form4, c.report, QStringLiteral("report")},
-        {program.Form5, [&] { program.Form5->showForNewReceipt(*program.Form2); },
+        {program.newReceiptDialog, c.newReceipt, QStringLiteral("new receipt")},
+        {program.editIssueDialog, c.editAndIssue, QStringLiteral("edit and issue")},
+        {program.reportWindow, c.report, QStringLiteral("report")},
+        {program.receiptPrompt,
+         [&] { program.receiptPrompt->showForNewReceipt(*program.newReceiptDialog); },
          QStringLiteral("receipt print prompt")},
-        {program.AboutBox, c.about, QStringLiteral("about")},
-        {program.Form7, c.receiptSettings, QStringLiteral("receipt settings")},
-        {program.Form8, [&] { program.Form8->showForIssue(cardInputs(*program.Form3)); },
+        {program.aboutBox, c.about, QStringLiteral("about")},
+        {program.receiptSettings, c.receiptSettings, QStringLiteral("receipt settings")},
+        {program.cardPrompt,
+         [&] { program.cardPrompt->showForIssue(cardInputs(*program.editIssueDialog)); },
          QStringLiteral("warranty card prompt")},
-        {program.Form9, c.warrantyTerms, QStringLiteral("warranty terms")},
-        {program.Form10, c.generalSettings, QStringLiteral("general settings")},
+        {program.warrantyTerms, c.warrantyTerms, QStringLiteral("warranty terms")},
+        {program.generalSettings, c.generalSettings, QStringLiteral("general settings")},
     };
     for (const Window& w : windows) {
         if (w.command)
@@ -308,7 +317,7 @@ int main(int argc, char* argv[]) {
     if (!QFile::exists(capture.receiptPdf))
         say(QStringLiteral("the receipt was not printed"));
 
-    setUi(nullptr);
+    setDialogs(nullptr);
     setClock(nullptr);
     return allSaved && capture.allSaved ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // What the shop day test needs beside the program: a dialog seam whose print dialog writes
 // PDF files into the shop's folder, typing as a master types, the register file as an
 // independent reader and writer of its format sees it, and the looks of the screen.
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -19,7 +19,7 @@ namespace shopday {
 
 // The print dialog answered as a shop without a printer answers it: its PDF writer, into a
 // file named by the test before each printout.
-class PdfUi : public RecordingUi {
+class PdfUi : public RecordingDialogs {
 public:
     QString nextPdf; // full path of the file the next confirmed print dialog writes
     // Modal windows run their own event loop (QDialog::exec, as the real seam does), driven
@@ -29,7 +29,7 @@ public:
     QStringList stuckModals;
     int showModal(QDialog& dialog) override {
         if (!execModals)
-            return RecordingUi::showModal(dialog);
+            return RecordingDialogs::showModal(dialog);
         calls << QStringLiteral("modal: ") + dialog.objectName();
         QTimer::singleShot(0, &dialog, [this, &dialog] {
             if (onModal)

@@ -9,7 +9,7 @@
 #include "settings/warranty_terms.h"
 
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -226,12 +226,12 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     dir.write("garant.dat", terms);
     dir.write("kvit.dat", textFile({cp("Спасибо!")}));
 
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
     Program program;
-    TForm1& main = *program.Form1;
+    MainWindow& main = *program.mainWindow;
     QVERIFY(ui.calls.isEmpty());
-    QTRY_VERIFY(!main.Timer2->isActive());
+    QTRY_VERIFY(!main.deferredStepTimer->isActive());
 
     // What was loaded.
     QCOMPARE(main.RecordCount, 3);
@@ -255,11 +255,11 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     QCOMPARE(main.colours.ready, 0x00204080u);
     QCOMPARE(main.colours.inRepair, 0xFF00000Fu);
     QCOMPARE(main.colours.rowFill, quint8(0));
-    const QFont tableFont = main.StringGrid1->font();
+    const QFont tableFont = main.receiptGrid->font();
     QCOMPARE(tableFont.family(), QStringLiteral("Courier New"));
     QCOMPARE(tableFont.pixelSize(), 13);
     QVERIFY(tableFont.bold() && tableFont.fixedPitch());
-    QCOMPARE(main.StringGrid1->palette().color(QPalette::Text), QColor(0x33, 0x22, 0x11));
+    QCOMPARE(main.receiptGrid->palette().color(QPalette::Text), QColor(0x33, 0x22, 0x11));
     const QFont termsFont = main.attached.termsMemo->font();
     QCOMPARE(termsFont.family(), QStringLiteral("Times New Roman"));
     QVERIFY(termsFont.italic() && termsFont.strikeOut() && !termsFont.bold());
@@ -275,13 +275,13 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     // font button and cancels the font dialog, then confirms the terms as they stand: the
     // register, the colour file, the font file and the terms file are all written again.
     ui.onModal = [&](QDialog& dialog) {
-        if (&dialog == program.Form10)
-            program.Form10->BitBtn1Click();
+        if (&dialog == program.generalSettings)
+            program.generalSettings->saveSettings();
         return dialog.result();
     };
-    program.Form10->openFromMainWindow();
-    program.Form9->Button1Click();
-    program.Form9->BitBtn1Click();
+    program.generalSettings->openFromMainWindow();
+    program.warrantyTerms->chooseTermsFont();
+    program.warrantyTerms->saveTerms();
     QCOMPARE(ui.messages(), QStringList{});
     QCOMPARE(ui.errors(), QStringList{});
 

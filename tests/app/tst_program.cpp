@@ -10,7 +10,7 @@
 #include "settings/receipt_settings.h"
 #include "settings/warranty_terms.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -25,15 +25,24 @@ private slots:
 
 void ProgramTest::createsTheTenWindowsInOrder() {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
     Program program;
-    const QList<QWidget*> windows = {program.Form1.get(), program.Form2, program.Form3,
-                                     program.Form4,       program.Form5, program.AboutBox,
-                                     program.Form7,       program.Form8, program.Form9,
-                                     program.Form10};
-    const QStringList names = {"Form1", "Form2", "Form3", "Form4",  "Form5",
-                               "AboutBox", "Form7", "Form8", "Form9", "Form10"};
+    const QList<QWidget*> windows = {program.mainWindow.get(), program.newReceiptDialog,
+                                     program.editIssueDialog,  program.reportWindow,
+                                     program.receiptPrompt,    program.aboutBox,
+                                     program.receiptSettings,  program.cardPrompt,
+                                     program.warrantyTerms,    program.generalSettings};
+    const QStringList names = {"MainWindow",
+                               "NewReceiptDialog",
+                               "EditIssueDialog",
+                               "ReportWindow",
+                               "ReceiptPrompt",
+                               "AboutBox",
+                               "ReceiptSettingsDialog",
+                               "CardPrompt",
+                               "WarrantyTermsDialog",
+                               "GeneralSettingsDialog"};
     const QStringList captions = {"Zavlin",
                                   "Новая квитанция",
                                   "Редактирование",

@@ -96,7 +96,7 @@ const QStringList Faults = {QStringLiteral("не вкл."), QStringLiteral("во
                             QStringLiteral("сеть"),    QStringLiteral("кнопки"),
                             QStringLiteral("дисплей"), QStringLiteral("шлейф")};
 
-QStringList rowCells(TForm1& main, int row) {
+QStringList rowCells(MainWindow& main, int row) {
     QStringList cells;
     for (int c = 0; c < ColumnCount; ++c)
         cells << main.cell(c, row);
@@ -105,7 +105,7 @@ QStringList rowCells(TForm1& main, int row) {
 
 bool noWindowLeftOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() != QLatin1String("Form1"))
+        if (w->isVisible() && w->objectName() != QLatin1String("MainWindow"))
             return false;
     return true;
 }
@@ -141,7 +141,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    TForm1& main() { return *program->Form1; }
+    MainWindow& main() { return *program->mainWindow; }
     void startProgram();
     void waitForDeferredStep();
     // Modal windows are driven by `drive` while they are shown, instead of a person.
@@ -149,10 +149,10 @@ private:
     // Takes in one phone through "Новый"; the print prompt answered by `prompt`.
     // How the master goes through the new receipt dialog.
     enum class Way { Mouse, CtrlNThenMouse, EnterFromBoxToBox };
-    void takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt,
+    void takeIn(const Intake& phone, const std::function<void(ReceiptPrompt&)>& prompt,
                 Way way = Way::Mouse);
     // The dialog filled by typing into whatever has the focus, Enter moving it on.
-    void typeAlongTheEnterChain(TForm2& intake, const Intake& phone);
+    void typeAlongTheEnterChain(NewReceiptDialog& intake, const Intake& phone);
     // The fill colour the grid paints in a receipt row, beside the text of its battery number.
     QColor paintedFill(int row);
     QStringList expectedRow(int receipt) const;
@@ -191,7 +191,7 @@ void ShopDayTest::answerModals(std::function<void(QDialog&)> drive) {
 }
 
 void ShopDayTest::waitForDeferredStep() {
-    QTRY_VERIFY(!main().Timer2->isActive());
+    QTRY_VERIFY(!main().deferredStepTimer->isActive());
     QTRY_COMPARE(main().TodayText, dateText(clock->now().date()));
 }
 
@@ -204,31 +204,31 @@ void ShopDayTest::firstStartWithNoFiles() {
     QCOMPARE(main().RecordCount, 0);
     QCOMPARE(main().NextReceiptNo, 1);
     waitForDeferredStep();
-    QCOMPARE(main().Label2->text(), Today);
-    QVERIFY(program->Form7->Memo1->toPlainText().isEmpty());
-    QVERIFY(program->Form9->Memo1->toPlainText().isEmpty());
+    QCOMPARE(main().clockDateLabel->text(), Today);
+    QVERIFY(program->receiptSettings->footerMemo->toPlainText().isEmpty());
+    QVERIFY(program->warrantyTerms->termsMemo->toPlainText().isEmpty());
     QVERIFY2(QDir(dir->path()).isEmpty(), "a start with no files writes none");
     screenshot(QStringLiteral("01-first-start"));
     ui->calls.clear();
 }
 
 void ShopDayTest::receiptSettings() {
-    TForm7& settings = *program->Form7;
+    ReceiptSettingsDialog& settings = *program->receiptSettings;
     ui->fontAnswers << FooterFont;
     answerModals([&](QDialog& shown) {
         if (&shown != &settings)
             return;
-        typeText(settings.Edit1, Firm);
-        typeText(settings.Edit2, Master);
-        typeText(settings.Edit3, Contacts);
-        typeText(settings.Edit4, Title);
-        QTest::mouseClick(settings.Button1, Qt::LeftButton); // "Шрифт"
-        typeLines(settings.Memo1, Footer);
+        typeText(settings.firmInfoEdit, Firm);
+        typeText(settings.masterNameEdit, Master);
+        typeText(settings.masterContactsEdit, Contacts);
+        typeText(settings.receiptTitleEdit, Title);
+        QTest::mouseClick(settings.footerFontButton, Qt::LeftButton); // "Шрифт"
+        typeLines(settings.footerMemo, Footer);
         screenshot(QStringLiteral("02-receipt-settings"));
-        QTest::mouseClick(settings.BitBtn1, Qt::LeftButton); // "Ок"
+        QTest::mouseClick(settings.okButton, Qt::LeftButton); // "Ок"
     });
-    main().N8->trigger();
-    QCOMPARE(ui->calls, QStringList({"modal: Form7", "font"}));
+    main().receiptSettingsAction->trigger();
+    QCOMPARE(ui->calls, QStringList({"modal: ReceiptSettingsDialog", "font"}));
     QVERIFY(!settings.isVisible());
     QCOMPARE(main().FirmInfo, Firm);
     QCOMPARE(main().MasterName, Master);
@@ -244,23 +244,23 @@ void ShopDayTest::receiptSettings() {
 }
 
 void ShopDayTest::warrantyTermsAndTableFont() {
-    TForm9& terms = *program->Form9;
+    WarrantyTermsDialog& terms = *program->warrantyTerms;
     ui->fontAnswers << TermsFont;
     answerModals([&](QDialog& shown) {
         if (&shown != &terms)
             return;
-        QTest::mouseClick(terms.Button1, Qt::LeftButton); // "Шрифт"
-        typeLines(terms.Memo1, Terms);
-        QTest::mouseClick(terms.BitBtn1, Qt::LeftButton); // "Ok"
+        QTest::mouseClick(terms.termsFontButton, Qt::LeftButton); // "Шрифт"
+        typeLines(terms.termsMemo, Terms);
+        QTest::mouseClick(terms.okButton, Qt::LeftButton); // "Ok"
     });
-    main().N12->trigger();
+    main().warrantyTermsAction->trigger();
     QVERIFY(!terms.isVisible());
     QCOMPARE(dir->read(QStringLiteral("garant.dat")),
              windows1251(Terms.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 
     ui->fontAnswers << TableFont;
-    QTest::mouseClick(main().Button3, Qt::LeftButton); // "Шрифт таблицы"
-    QCOMPARE(ui->calls, QStringList({"modal: Form9", "font", "font"}));
+    QTest::mouseClick(main().tableFontButton, Qt::LeftButton); // "Шрифт таблицы"
+    QCOMPARE(ui->calls, QStringList({"modal: WarrantyTermsDialog", "font", "font"}));
     QCOMPARE(main().grid().font().family(), TableFont.font.family());
     QCOMPARE(main().grid().font().pixelSize(), 13);
 
@@ -287,22 +287,22 @@ void ShopDayTest::warrantyTermsAndTableFont() {
 }
 
 void ShopDayTest::generalSettings() {
-    TForm10& general = *program->Form10;
+    GeneralSettingsDialog& general = *program->generalSettings;
     ui->colourAnswers << InRepairColour;
     answerModals([&](QDialog& shown) {
         if (&shown != &general)
             return;
-        QVERIFY(general.CheckBox1->isChecked());
-        QVERIFY(general.GroupBox1->isEnabled());
-        typeText(general.Edit1, Currency);
-        QTest::mouseClick(general.Memo1, Qt::LeftButton); // "Телефон на ремонте"
+        QVERIFY(general.rowFillCheck->isChecked());
+        QVERIFY(general.coloursGroup->isEnabled());
+        typeText(general.currencyEdit, Currency);
+        QTest::mouseClick(general.inRepairSwatch, Qt::LeftButton); // "Телефон на ремонте"
         screenshot(QStringLiteral("03-general-settings"));
-        QTest::mouseClick(general.BitBtn1, Qt::LeftButton); // "Ок"
+        QTest::mouseClick(general.okButton, Qt::LeftButton); // "Ок"
     });
-    main().N13->trigger();
-    QCOMPARE(ui->calls, QStringList({"modal: Form10", "colour"}));
+    main().generalSettingsAction->trigger();
+    QCOMPARE(ui->calls, QStringList({"modal: GeneralSettingsDialog", "colour"}));
     QVERIFY(!general.isVisible());
-    QCOMPARE(program->Form2->Label11->text(), Currency);
+    QCOMPARE(program->newReceiptDialog->currencyLabel->text(), Currency);
     const QByteArray colours = dir->read(QStringLiteral("color.dat"));
     QCOMPARE(colours.toHex(' '),
              QByteArray("00 80 00 00 ff 00 00 00 ff c8 00 00 0b 00 00 ff 01 00 00 00"));
@@ -317,59 +317,60 @@ QColor ShopDayTest::paintedFill(int row) {
     return grid.viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
 }
 
-void ShopDayTest::typeAlongTheEnterChain(TForm2& intake, const Intake& phone) {
+void ShopDayTest::typeAlongTheEnterChain(NewReceiptDialog& intake, const Intake& phone) {
     const auto enterIn = [](QWidget* box) {
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Return);
     };
     // The dialog opens for the next receipt with the cursor in the client's name, where the
     // master starts typing, wherever the previous receipt left it (here on "ОК").
-    QTRY_COMPARE(QApplication::focusWidget(), intake.Edit1);
-    typeText(intake.Edit1, phone.client);
-    enterIn(intake.Edit1);
-    QTRY_COMPARE(QApplication::focusWidget(), intake.Edit2);
-    QTest::keyClicks(intake.Edit2, phone.phone);
-    enterIn(intake.Edit2);
+    QTRY_COMPARE(QApplication::focusWidget(), intake.clientNameEdit);
+    typeText(intake.clientNameEdit, phone.client);
+    enterIn(intake.clientNameEdit);
+    QTRY_COMPARE(QApplication::focusWidget(), intake.clientPhoneEdit);
+    QTest::keyClicks(intake.clientPhoneEdit, phone.phone);
+    enterIn(intake.clientPhoneEdit);
     // The manufacturer typed over the selected "Nokia".
-    QTRY_COMPARE(QApplication::focusWidget(), intake.ComboBox1);
-    QTest::keyClick(intake.ComboBox1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(intake.ComboBox1, QString::fromLatin1(Makers[phone.maker]));
-    enterIn(intake.ComboBox1);
-    QTest::keyClicks(intake.Edit4, phone.model);
-    enterIn(intake.Edit4);
-    QTest::keyClicks(intake.Edit5, phone.imei);
-    enterIn(intake.Edit5);
-    QTest::keyClicks(intake.Edit6, phone.battery);
-    enterIn(intake.Edit6);
-    enterIn(intake.ComboBox2); // the first fault, as selected
-    QTest::keyClicks(intake.Edit8, phone.price);
-    enterIn(intake.Edit8); // presses "ОК"
+    QTRY_COMPARE(QApplication::focusWidget(), intake.manufacturerBox);
+    QTest::keyClick(intake.manufacturerBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(intake.manufacturerBox, QString::fromLatin1(Makers[phone.maker]));
+    enterIn(intake.manufacturerBox);
+    QTest::keyClicks(intake.modelEdit, phone.model);
+    enterIn(intake.modelEdit);
+    QTest::keyClicks(intake.imeiEdit, phone.imei);
+    enterIn(intake.imeiEdit);
+    QTest::keyClicks(intake.batteryNoEdit, phone.battery);
+    enterIn(intake.batteryNoEdit);
+    enterIn(intake.faultBox); // the first fault, as selected
+    QTest::keyClicks(intake.priceEdit, phone.price);
+    enterIn(intake.priceEdit); // presses "ОК"
 }
 
-void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>& prompt, Way way) {
-    TForm2& intake = *program->Form2;
-    TForm5& printPrompt = *program->Form5;
+void ShopDayTest::takeIn(const Intake& phone, const std::function<void(ReceiptPrompt&)>& prompt,
+                         Way way) {
+    NewReceiptDialog& intake = *program->newReceiptDialog;
+    ReceiptPrompt& printPrompt = *program->receiptPrompt;
     answerModals([&](QDialog& shown) {
         if (&shown == &intake && way == Way::EnterFromBoxToBox) {
             QCOMPARE(phone.fault, 0);
-            QCOMPARE(phone.charger, intake.CheckBox3->isChecked());
+            QCOMPARE(phone.charger, intake.kitChargerCheck->isChecked());
             typeAlongTheEnterChain(intake, phone);
         } else if (&shown == &intake) {
-            typeText(intake.Edit1, phone.client);
-            QTest::keyClicks(intake.Edit2, phone.phone);
+            typeText(intake.clientNameEdit, phone.client);
+            QTest::keyClicks(intake.clientPhoneEdit, phone.phone);
             if (phone.maker != 0)
-                pickItem(intake.ComboBox1, phone.maker);
-            QTest::keyClicks(intake.Edit4, phone.model);
-            QTest::keyClicks(intake.Edit5, phone.imei);
-            QTest::keyClicks(intake.Edit6, phone.battery);
+                pickItem(intake.manufacturerBox, phone.maker);
+            QTest::keyClicks(intake.modelEdit, phone.model);
+            QTest::keyClicks(intake.imeiEdit, phone.imei);
+            QTest::keyClicks(intake.batteryNoEdit, phone.battery);
             if (phone.fault != 0)
-                pickItem(intake.ComboBox2, phone.fault);
-            QTest::keyClicks(intake.Edit8, phone.price);
-            if (intake.CheckBox3->isChecked() != phone.charger)
-                clickMark(intake.CheckBox3);
+                pickItem(intake.faultBox, phone.fault);
+            QTest::keyClicks(intake.priceEdit, phone.price);
+            if (intake.kitChargerCheck->isChecked() != phone.charger)
+                clickMark(intake.kitChargerCheck);
             if (phone.charger)
                 screenshot(QStringLiteral("04-new-receipt"));
-            QTest::mouseClick(intake.BitBtn1, Qt::LeftButton); // "ОК"
+            QTest::mouseClick(intake.okButton, Qt::LeftButton); // "ОК"
         } else if (&shown == &printPrompt) {
             // The receipt is already in the register when the prompt asks.
             QCOMPARE(dir->read(QStringLiteral("base.dat")).size(),
@@ -380,7 +381,7 @@ void ShopDayTest::takeIn(const Intake& phone, const std::function<void(TForm5&)>
     if (way == Way::CtrlNThenMouse)
         QTest::keyClick(&main(), Qt::Key_N, Qt::ControlModifier); // "Новая квитанция"
     else
-        QTest::mouseClick(main().BitBtn2, Qt::LeftButton); // "Новый"
+        QTest::mouseClick(main().newReceiptButton, Qt::LeftButton); // "Новый"
     QVERIFY(!intake.isVisible());
     QVERIFY(!printPrompt.isVisible());
 }
@@ -412,12 +413,13 @@ QStringList ShopDayTest::expectedRow(int receipt) const {
 void ShopDayTest::takeInThePhonesOfTheDay() {
     // The first phone's receipt goes to the client on paper.
     ui->nextPdf = pdf(QStringLiteral("receipt-1.pdf"));
-    takeIn(Receipts[0], [](TForm5& prompt) {
-        QCOMPARE(prompt.focusWidget(), prompt.BitBtn1);
+    takeIn(Receipts[0], [](ReceiptPrompt& prompt) {
+        QCOMPARE(prompt.focusWidget(), prompt.yesButton);
         screenshot(QStringLiteral("05-print-prompt"));
-        QTest::mouseClick(prompt.BitBtn1, Qt::LeftButton); // "Да"
+        QTest::mouseClick(prompt.yesButton, Qt::LeftButton); // "Да"
     });
-    QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5", "printer"}));
+    QCOMPARE(ui->calls,
+             QStringList({"modal: NewReceiptDialog", "modal: ReceiptPrompt", "printer"}));
     QStringList first = expectedRow(1);
     first[ColReceiptPrinted] = QStringLiteral("+");
     QCOMPARE(rowCells(main(), 1), first);
@@ -438,13 +440,13 @@ void ShopDayTest::takeInThePhonesOfTheDay() {
         ui->calls.clear();
         takeIn(
             Receipts[n - 1],
-            [](TForm5& prompt) {
-                QTest::mouseClick(prompt.BitBtn2, Qt::LeftButton); // "Нет"
+            [](ReceiptPrompt& prompt) {
+                QTest::mouseClick(prompt.noButton, Qt::LeftButton); // "Нет"
             },
             n == 4   ? Way::CtrlNThenMouse
             : n == 3 ? Way::EnterFromBoxToBox
                      : Way::Mouse);
-        QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5"}));
+        QCOMPARE(ui->calls, QStringList({"modal: NewReceiptDialog", "modal: ReceiptPrompt"}));
         QStringList row = expectedRow(n);
         row[ColReceiptPrinted] = QStringLiteral("-");
         QCOMPARE(rowCells(main(), n), row);
@@ -457,21 +459,21 @@ void ShopDayTest::takeInThePhonesOfTheDay() {
 }
 
 void ShopDayTest::markReadyThenIssueWithAWarranty() {
-    TForm3& issue = *program->Form3;
+    EditIssueDialog& issue = *program->editIssueDialog;
     ReceiptGrid& grid = main().grid();
     // Noon: the repair is done; the master double-clicks the row and marks it ready.
     answerModals([&](QDialog& shown) {
         if (&shown != &issue)
             return;
-        QCOMPARE(issue.Edit1->text(), Receipts[0].client);
-        clickMark(issue.RadioButton1); // "Телефон готов"
-        QTest::keyClicks(issue.Edit7, QStringLiteral("400"));
-        QTest::mouseClick(issue.BitBtn1, Qt::LeftButton); // "OK"
+        QCOMPARE(issue.clientNameEdit->text(), Receipts[0].client);
+        clickMark(issue.readyRadio); // "Телефон готов"
+        QTest::keyClicks(issue.costEdit, QStringLiteral("400"));
+        QTest::mouseClick(issue.okButton, Qt::LeftButton); // "OK"
     });
     const QRect firstRow = grid.visualRect(main().table().index(0, ColClient));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstRow.center());
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, firstRow.center());
-    QCOMPARE(ui->calls, QStringList{"modal: Form3"});
+    QCOMPARE(ui->calls, QStringList{"modal: EditIssueDialog"});
     QCOMPARE(main().CurrentRow, 1);
     QCOMPARE(main().cell(ColReady, 1), QStringLiteral("OK"));
     QCOMPARE(main().cell(ColCost, 1), QStringLiteral("400"));
@@ -482,25 +484,25 @@ void ShopDayTest::markReadyThenIssueWithAWarranty() {
     ui->nextPdf = pdf(QStringLiteral("card-1.pdf"));
     answerModals([&](QDialog& shown) {
         if (&shown == &issue) {
-            QVERIFY(issue.RadioButton1->isChecked());
-            QCOMPARE(issue.Edit7->text(), QStringLiteral("400"));
-            QTest::keyClicks(issue.Edit8, QStringLiteral("1500"));
-            clickMark(issue.CheckBox1); // "Телефон выдан"
-            QTest::keyClicks(issue.Edit9, QStringLiteral("3"));
-            pickItem(issue.ComboBox1, 1); // "месяцев"
-            typeText(issue.Edit10, QStringLiteral("замена дисплея"));
+            QVERIFY(issue.readyRadio->isChecked());
+            QCOMPARE(issue.costEdit->text(), QStringLiteral("400"));
+            QTest::keyClicks(issue.chargedEdit, QStringLiteral("1500"));
+            clickMark(issue.issuedCheck); // "Телефон выдан"
+            QTest::keyClicks(issue.warrantyCountEdit, QStringLiteral("3"));
+            pickItem(issue.warrantyUnitBox, 1); // "месяцев"
+            typeText(issue.worksDoneEdit, QStringLiteral("замена дисплея"));
             screenshot(QStringLiteral("07-issue"));
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton); // "OK"
-        } else if (&shown == program->Form8) {
-            QCOMPARE(program->Form8->focusWidget(), program->Form8->BitBtn1);
+            QTest::mouseClick(issue.okButton, Qt::LeftButton); // "OK"
+        } else if (&shown == program->cardPrompt) {
+            QCOMPARE(program->cardPrompt->focusWidget(), program->cardPrompt->yesButton);
             screenshot(QStringLiteral("08-card-prompt"));
-            QTest::mouseClick(program->Form8->BitBtn1, Qt::LeftButton); // "Да"
+            QTest::mouseClick(program->cardPrompt->yesButton, Qt::LeftButton); // "Да"
         }
     });
-    QTest::mouseClick(main().BitBtn3, Qt::LeftButton); // "Выдать"
-    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8", "printer"}));
+    QTest::mouseClick(main().issueButton, Qt::LeftButton); // "Выдать"
+    QCOMPARE(ui->calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt", "printer"}));
     QVERIFY(!issue.isVisible());
-    QVERIFY(!program->Form8->isVisible());
+    QVERIFY(!program->cardPrompt->isVisible());
     QCOMPARE(main().cell(ColIssued, 1), Today);
     QCOMPARE(main().cell(ColReady, 1), QStringLiteral("OK"));
     QCOMPARE(main().cell(ColCharged, 1), QStringLiteral("1500"));
@@ -521,20 +523,20 @@ void ShopDayTest::markReadyThenIssueWithAWarranty() {
 }
 
 void ShopDayTest::issueWithoutRepairAndWithoutWarranty() {
-    TForm3& issue = *program->Form3;
+    EditIssueDialog& issue = *program->editIssueDialog;
     main().grid().selectGridRow(2);
     answerModals([&](QDialog& shown) {
         if (&shown != &issue)
             return;
-        QCOMPARE(issue.Edit1->text(), Receipts[1].client);
-        clickMark(issue.RadioButton2);                        // "Без ремонта"
-        QTest::keyClicks(issue.Edit8, QStringLiteral("200")); // the diagnosis
-        clickMark(issue.CheckBox1);
-        pickItem(issue.ComboBox1, 3); // "<без гарантии>"
-        QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        QCOMPARE(issue.clientNameEdit->text(), Receipts[1].client);
+        clickMark(issue.noRepairRadio);                             // "Без ремонта"
+        QTest::keyClicks(issue.chargedEdit, QStringLiteral("200")); // the diagnosis
+        clickMark(issue.issuedCheck);
+        pickItem(issue.warrantyUnitBox, 3); // "<без гарантии>"
+        QTest::mouseClick(issue.okButton, Qt::LeftButton);
     });
-    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
-    QCOMPARE(ui->calls, QStringList{"modal: Form3"}); // no card without a warranty
+    QTest::mouseClick(main().issueButton, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList{"modal: EditIssueDialog"}); // no card without a warranty
     QCOMPARE(main().cell(ColReady, 2), QStringLiteral("X"));
     QCOMPARE(main().cell(ColIssued, 2), Today);
     QCOMPARE(main().cell(ColWarranty, 2), QString());
@@ -591,35 +593,36 @@ void ShopDayTest::periodReport() {
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(QStringList, shown);
-    TForm4& report = *program->Form4;
+    ReportWindow& report = *program->reportWindow;
     QStringList texts;
     QString openedMonth, openedYear;
     answerModals([&](QDialog& dialog) {
         if (&dialog != &report)
             return;
-        openedMonth = report.ComboBox2->currentText();
-        openedYear = report.ComboBox3->currentText();
-        if (report.ComboBox1->currentIndex() != day)
-            pickItem(report.ComboBox1, day);
+        openedMonth = report.monthBox->currentText();
+        openedYear = report.yearBox->currentText();
+        if (report.dayBox->currentIndex() != day)
+            pickItem(report.dayBox, day);
         if (month >= 0)
-            pickItem(report.ComboBox2, month);
-        QTest::mouseClick(report.Button1, Qt::LeftButton); // "Показать"
+            pickItem(report.monthBox, month);
+        QTest::mouseClick(report.showButton, Qt::LeftButton); // "Показать"
         for (QLabel* value :
-             {report.Label9, report.Label10, report.Label11, report.Label12, report.Label13}) {
+             {report.countValueLabel, report.costValueLabel, report.chargedValueLabel,
+              report.averageValueLabel, report.totalValueLabel}) {
             QVERIFY(value->isVisible());
             texts << value->text();
         }
         if (day == 22)
             screenshot(QStringLiteral("10-report"));
-        QTest::mouseClick(report.Button2, Qt::LeftButton); // "Отмена"
+        QTest::mouseClick(report.cancelButton, Qt::LeftButton); // "Отмена"
     });
     QTest::keyClick(&main(), Qt::Key_F1);
-    QCOMPARE(ui->calls, QStringList{"modal: Form4"});
+    QCOMPARE(ui->calls, QStringList{"modal: ReportWindow"});
     QVERIFY(!report.isVisible());
     QCOMPARE(openedMonth, QStringLiteral("12"));
     QCOMPARE(openedYear, QStringLiteral("2026"));
     QCOMPARE(texts, shown);
-    QVERIFY(!report.Label9->isVisible());
+    QVERIFY(!report.countValueLabel->isVisible());
     ui->calls.clear();
 }
 
@@ -642,17 +645,17 @@ void ShopDayTest::search() {
     QFETCH(QString, text);
     QFETCH(QList<int>, rows);
     QFETCH(int, notFound);
-    QTest::mouseClick(main().Button1, Qt::LeftButton); // "Очистить"
+    QTest::mouseClick(main().clearSearchButton, Qt::LeftButton); // "Очистить"
     main().grid().selectGridRow(4);
-    main().ComboBox1->setCurrentIndex(field);
+    main().searchFieldBox->setCurrentIndex(field);
     ui->calls.clear();
-    main().Edit1->setFocus();
-    typeText(main().Edit1, text);
+    main().searchEdit->setFocus();
+    typeText(main().searchEdit, text);
     QList<int> found;
     if (!rows.isEmpty()) {
         found << main().CurrentRow;
         for (qsizetype i = 1; i < rows.size(); ++i) {
-            QTest::mouseClick(main().Button2, Qt::LeftButton); // "Далее->"
+            QTest::mouseClick(main().searchNextButton, Qt::LeftButton); // "Далее->"
             found << main().CurrentRow;
         }
     }
@@ -667,25 +670,25 @@ void ShopDayTest::search() {
 void ShopDayTest::nextMorningTheIssuedReceiptKeepsItsDay() {
     clock->set(QDateTime(QDate(2026, 12, 23), QTime(8, 59, 59)));
     QTRY_COMPARE(main().TodayText, QStringLiteral("23.12.2026"));
-    QCOMPARE(main().Label2->text(), QStringLiteral("23.12.2026"));
-    TForm3& issue = *program->Form3;
+    QCOMPARE(main().clockDateLabel->text(), QStringLiteral("23.12.2026"));
+    EditIssueDialog& issue = *program->editIssueDialog;
     const QStringList before = rowCells(main(), 1);
     QString count, unit, worksDone;
     bool issued = false;
     answerModals([&](QDialog& shown) {
         if (&shown == &issue) {
-            count = issue.Edit9->text();
-            unit = issue.ComboBox1->currentText();
-            issued = issue.CheckBox1->isChecked();
-            worksDone = issue.Edit10->text();
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton); // "OK"
-        } else if (&shown == program->Form8) {
-            QTest::mouseClick(program->Form8->BitBtn2, Qt::LeftButton); // "Нет"
+            count = issue.warrantyCountEdit->text();
+            unit = issue.warrantyUnitBox->currentText();
+            issued = issue.issuedCheck->isChecked();
+            worksDone = issue.worksDoneEdit->text();
+            QTest::mouseClick(issue.okButton, Qt::LeftButton); // "OK"
+        } else if (&shown == program->cardPrompt) {
+            QTest::mouseClick(program->cardPrompt->noButton, Qt::LeftButton); // "Нет"
         }
     });
     main().grid().selectGridRow(1);
-    QTest::mouseClick(main().BitBtn3, Qt::LeftButton); // "Выдать"
-    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8"}));
+    QTest::mouseClick(main().issueButton, Qt::LeftButton); // "Выдать"
+    QCOMPARE(ui->calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt"}));
     QVERIFY(issued);
     QCOMPARE(count, QStringLiteral("3"));
     QCOMPARE(unit, QStringLiteral("месяцев"));
@@ -729,7 +732,7 @@ void ShopDayTest::hiddenSaveAndLoadNeverRun() {
     const QByteArray file = dir->read(QStringLiteral("base.dat"));
     const QStringList last = rowCells(main(), 4);
     QTest::keyClick(&main(), Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(main().Edit1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(main().searchEdit, Qt::Key_S, Qt::ControlModifier);
     QTest::qWait(150); // a load would arm the deferred step again
     QCOMPARE(ui->calls, QStringList());
     QCOMPARE(main().RecordCount, 4);
@@ -737,24 +740,25 @@ void ShopDayTest::hiddenSaveAndLoadNeverRun() {
     QCOMPARE(rowCells(main(), 4), last);
     QCOMPARE(rowCells(main(), 5), QStringList(ColumnCount, QString()));
     QCOMPARE(dir->read(QStringLiteral("base.dat")), file);
-    QCOMPARE(program->Form7->Memo1->toPlainText(), Footer.join(QLatin1Char('\n')));
+    QCOMPARE(program->receiptSettings->footerMemo->toPlainText(), Footer.join(QLatin1Char('\n')));
 }
 
 void ShopDayTest::deleteAMistakenReceipt() {
     // Receipt 3 was entered by mistake: found by its client's exact name, then deleted.
-    QTest::mouseClick(main().Button1, Qt::LeftButton);
-    main().ComboBox1->setCurrentIndex(1);
-    typeText(main().Edit1, Receipts[2].client);
+    QTest::mouseClick(main().clearSearchButton, Qt::LeftButton);
+    main().searchFieldBox->setCurrentIndex(1);
+    typeText(main().searchEdit, Receipts[2].client);
     ReceiptGrid& grid = main().grid();
     const QRect firstRow = grid.visualRect(main().table().index(0, ColClient));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstRow.center());
     QCOMPARE(main().CurrentRow, 1);
-    QTest::mouseClick(main().Image1, Qt::LeftButton); // the search picture
+    QTest::mouseClick(main().searchPicture, Qt::LeftButton); // the search picture
     QCOMPARE(ui->calls, QStringList());
     QCOMPARE(main().CurrentRow, 3);
     const QStringList fourth = rowCells(main(), 4);
     ui->confirmAnswers << true;
-    QTest::keyClick(main().Edit1, Qt::Key_Delete); // the menu's "Удалить", from the search field
+    QTest::keyClick(main().searchEdit,
+                    Qt::Key_Delete); // the menu's "Удалить", from the search field
     QCOMPARE(ui->calls, QStringList{"confirm: Вы действительно хотите удалить данную запись?"});
     QCOMPARE(main().RecordCount, 3);
     QCOMPARE(main().NextReceiptNo, 5);
@@ -767,7 +771,7 @@ void ShopDayTest::deleteAMistakenReceipt() {
     QCOMPARE(file.size(), 3 * RecordSize);
     QCOMPARE(recordFields(file.mid(2 * RecordSize)),
              recordFields(registerRecord(fourth, {Firm, Master, Contacts, Title, Currency, 5})));
-    QTest::mouseClick(main().Button1, Qt::LeftButton);
+    QTest::mouseClick(main().clearSearchButton, Qt::LeftButton);
     screenshot(QStringLiteral("11-after-delete"));
     ui->calls.clear();
 }
@@ -779,7 +783,7 @@ void ShopDayTest::restartOnTheSameFolder() {
         filesBefore[QString::fromLatin1(name)] = dir->read(QString::fromLatin1(name));
     const ColourRecord colours = main().colours;
 
-    main().N11->trigger(); // "Выход"
+    main().exitAction->trigger(); // "Выход"
     QVERIFY(!main().isVisible());
     program.reset();
     QVERIFY(noWindowLeftOpen());
@@ -797,11 +801,11 @@ void ShopDayTest::restartOnTheSameFolder() {
     QCOMPARE(main().MasterContacts, Contacts);
     QCOMPARE(main().ReceiptTitle, Title);
     QCOMPARE(main().Currency, Currency);
-    QCOMPARE(program->Form10->Edit1->text(), Currency);
-    QCOMPARE(program->Form2->Label11->text(), Currency);
-    QCOMPARE(program->Form7->Edit4->text(), Title);
-    QCOMPARE(program->Form7->Memo1->toPlainText(), Footer.join(QLatin1Char('\n')));
-    QCOMPARE(program->Form9->Memo1->toPlainText(), Terms.join(QLatin1Char('\n')));
+    QCOMPARE(program->generalSettings->currencyEdit->text(), Currency);
+    QCOMPARE(program->newReceiptDialog->currencyLabel->text(), Currency);
+    QCOMPARE(program->receiptSettings->receiptTitleEdit->text(), Title);
+    QCOMPARE(program->receiptSettings->footerMemo->toPlainText(), Footer.join(QLatin1Char('\n')));
+    QCOMPARE(program->warrantyTerms->termsMemo->toPlainText(), Terms.join(QLatin1Char('\n')));
     QCOMPARE(main().colours, colours);
 
     const auto sameFont = [](const QWidget& control, const FontChoice& chosen) {
@@ -810,11 +814,11 @@ void ShopDayTest::restartOnTheSameFolder() {
         QCOMPARE(control.font().bold(), chosen.font.bold());
         QCOMPARE(control.font().italic(), chosen.font.italic());
     };
-    sameFont(*program->Form7->Memo1, FooterFont);
-    sameFont(*program->Form9->Memo1, TermsFont);
+    sameFont(*program->receiptSettings->footerMemo, FooterFont);
+    sameFont(*program->warrantyTerms->termsMemo, TermsFont);
     sameFont(main().grid(), TableFont);
-    QCOMPARE(fontColourOf(*program->Form7->Memo1), 0x800000u);
-    QCOMPARE(fontColourOf(*program->Form9->Memo1), 0x006400u);
+    QCOMPARE(fontColourOf(*program->receiptSettings->footerMemo), 0x800000u);
+    QCOMPARE(fontColourOf(*program->warrantyTerms->termsMemo), 0x006400u);
     main().grid().selectGridRow(1);
     QCOMPARE(paintedFill(3), InRepairColour);
     QCOMPARE(paintedFill(2), colourFromValue(0xFF00000B));
@@ -833,24 +837,25 @@ void ShopDayTest::filesComeBackByteForByte() {
     QVERIFY(filesBefore.contains(file));
     QCOMPARE(dir->read(file), filesBefore[file]);
     answerModals([&](QDialog& shown) {
-        if (&shown == program->Form7) {
-            QTest::mouseClick(program->Form7->BitBtn1, Qt::LeftButton); // "Ок"
-        } else if (&shown == program->Form9) {
-            QTest::mouseClick(program->Form9->Button1, Qt::LeftButton); // "Шрифт", cancelled
-            QTest::mouseClick(program->Form9->BitBtn1, Qt::LeftButton); // "Ok"
-        } else if (&shown == program->Form10) {
-            QTest::mouseClick(program->Form10->BitBtn1, Qt::LeftButton); // "Ок"
+        if (&shown == program->receiptSettings) {
+            QTest::mouseClick(program->receiptSettings->okButton, Qt::LeftButton); // "Ок"
+        } else if (&shown == program->warrantyTerms) {
+            QTest::mouseClick(program->warrantyTerms->termsFontButton,
+                              Qt::LeftButton); // "Шрифт", cancelled
+            QTest::mouseClick(program->warrantyTerms->okButton, Qt::LeftButton); // "Ok"
+        } else if (&shown == program->generalSettings) {
+            QTest::mouseClick(program->generalSettings->okButton, Qt::LeftButton); // "Ок"
         }
     });
     QFile::remove(dir->file(file));
     if (file == QLatin1String("base.dat") || file == QLatin1String("kvit.dat"))
-        main().N8->trigger();
+        main().receiptSettingsAction->trigger();
     else if (file == QLatin1String("color.dat"))
-        main().N13->trigger();
+        main().generalSettingsAction->trigger();
     else
-        main().N12->trigger(); // "Шрифт" writes the fonts, "Ok" the terms
-    QVERIFY(!program->Form7->isVisible() && !program->Form9->isVisible() &&
-            !program->Form10->isVisible());
+        main().warrantyTermsAction->trigger(); // "Шрифт" writes the fonts, "Ok" the terms
+    QVERIFY(!program->receiptSettings->isVisible() && !program->warrantyTerms->isVisible() &&
+            !program->generalSettings->isVisible());
     QCOMPARE(dir->read(file).toHex(' '), filesBefore[file].toHex(' '));
     ui->calls.clear();
 }
@@ -858,18 +863,18 @@ void ShopDayTest::filesComeBackByteForByte() {
 void ShopDayTest::aboutBox() {
     QStringList opened;
     answerModals([&](QDialog& shown) {
-        if (&shown != program->AboutBox)
+        if (&shown != program->aboutBox)
             return;
-        QTest::mouseClick(program->AboutBox->Label1, Qt::LeftButton);
-        QTest::mouseClick(program->AboutBox->Label2, Qt::LeftButton);
-        QTest::mouseClick(program->AboutBox->OKButton, Qt::LeftButton);
+        QTest::mouseClick(program->aboutBox->emailLabel, Qt::LeftButton);
+        QTest::mouseClick(program->aboutBox->webSiteLabel, Qt::LeftButton);
+        QTest::mouseClick(program->aboutBox->okButton, Qt::LeftButton);
     });
     QTest::keyClick(&main(), Qt::Key_F2);
     QCOMPARE(ui->calls.size(), 3);
     QCOMPARE(ui->calls[0], QStringLiteral("modal: AboutBox"));
     QVERIFY2(ui->calls[1].startsWith(QLatin1String("open: mailto:")), qPrintable(ui->calls[1]));
     QVERIFY2(ui->calls[2].startsWith(QLatin1String("open: http")), qPrintable(ui->calls[2]));
-    QVERIFY(!program->AboutBox->isVisible());
+    QVERIFY(!program->aboutBox->isVisible());
     ui->calls.clear();
 }
 
@@ -877,25 +882,25 @@ void ShopDayTest::aboutBox() {
 // cannot say its period, the error is shown and the prompt waits for "Нет". Its sum was typed
 // with kopecks, which the report cannot add: the report stops with the error.
 void ShopDayTest::eveningMistakes() {
-    TForm3& issue = *program->Form3;
-    TForm8& card = *program->Form8;
+    EditIssueDialog& issue = *program->editIssueDialog;
+    CardPrompt& card = *program->cardPrompt;
     bool promptStayed = false;
     answerModals([&](QDialog& shown) {
         if (&shown == &issue) {
-            QCOMPARE(issue.Edit9->text(), QString());
-            QTest::keyClicks(issue.Edit8, QStringLiteral("750,50"));
-            clickMark(issue.CheckBox1);
-            pickItem(issue.ComboBox1, 0); // "дней", and no count
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+            QCOMPARE(issue.warrantyCountEdit->text(), QString());
+            QTest::keyClicks(issue.chargedEdit, QStringLiteral("750,50"));
+            clickMark(issue.issuedCheck);
+            pickItem(issue.warrantyUnitBox, 0); // "дней", and no count
+            QTest::mouseClick(issue.okButton, Qt::LeftButton);
         } else if (&shown == &card) {
-            QTest::mouseClick(card.BitBtn1, Qt::LeftButton); // "Да"
+            QTest::mouseClick(card.yesButton, Qt::LeftButton); // "Да"
             promptStayed = card.isVisible();
-            QTest::mouseClick(card.BitBtn2, Qt::LeftButton); // "Нет"
+            QTest::mouseClick(card.noButton, Qt::LeftButton); // "Нет"
         }
     });
     main().grid().selectGridRow(3);
-    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
-    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8",
+    QTest::mouseClick(main().issueButton, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt",
                                      "error: '' is not a valid integer value."}));
     QVERIFY(promptStayed);
     QVERIFY(!card.isVisible() && !issue.isVisible());
@@ -904,18 +909,18 @@ void ShopDayTest::eveningMistakes() {
     QCOMPARE(main().cell(ColCharged, 3), QStringLiteral("750,50"));
 
     ui->calls.clear();
-    TForm4& report = *program->Form4;
+    ReportWindow& report = *program->reportWindow;
     QString count;
     answerModals([&](QDialog& shown) {
         if (&shown != &report)
             return;
-        QTest::mouseClick(report.Button1, Qt::LeftButton); // this month
-        count = report.Label9->text();
-        QTest::mouseClick(report.Button2, Qt::LeftButton);
+        QTest::mouseClick(report.showButton, Qt::LeftButton); // this month
+        count = report.countValueLabel->text();
+        QTest::mouseClick(report.cancelButton, Qt::LeftButton);
     });
-    main().N16->trigger();
+    main().reportAction->trigger();
     QCOMPARE(ui->calls,
-             QStringList({"modal: Form4", "error: '750,50' is not a valid integer value."}));
+             QStringList({"modal: ReportWindow", "error: '750,50' is not a valid integer value."}));
     QCOMPARE(count, QString()); // the first run of this start: nothing shown before
     ui->calls.clear();
 }
@@ -935,30 +940,32 @@ void ShopDayTest::theDialogsInTheirOwnEventLoops() {
                        2,
                        QStringLiteral("900"),
                        false};
-    takeIn(phone, [](TForm5& prompt) { QTest::mouseClick(prompt.BitBtn1, Qt::LeftButton); });
-    QCOMPARE(ui->calls, QStringList({"modal: Form2", "modal: Form5", "printer"}));
+    takeIn(phone,
+           [](ReceiptPrompt& prompt) { QTest::mouseClick(prompt.yesButton, Qt::LeftButton); });
+    QCOMPARE(ui->calls,
+             QStringList({"modal: NewReceiptDialog", "modal: ReceiptPrompt", "printer"}));
     QCOMPARE(main().RecordCount, 4);
     QCOMPARE(main().cell(ColReceiptNo, 4), QStringLiteral("5"));
     QCOMPARE(main().cell(ColReceiptPrinted, 4), QStringLiteral("+"));
     QVERIFY(QFileInfo::exists(ui->nextPdf));
 
     ui->calls.clear();
-    TForm3& issue = *program->Form3;
+    EditIssueDialog& issue = *program->editIssueDialog;
     answerModals([&](QDialog& shown) {
         if (&shown == &issue) {
-            clickMark(issue.RadioButton1);
-            clickMark(issue.CheckBox1);
-            QTest::keyClicks(issue.Edit9, QStringLiteral("14"));
-            pickItem(issue.ComboBox1, 0); // "дней"
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
-        } else if (&shown == program->Form8) {
-            QTest::mouseClick(program->Form8->BitBtn2, Qt::LeftButton); // "Нет"
+            clickMark(issue.readyRadio);
+            clickMark(issue.issuedCheck);
+            QTest::keyClicks(issue.warrantyCountEdit, QStringLiteral("14"));
+            pickItem(issue.warrantyUnitBox, 0); // "дней"
+            QTest::mouseClick(issue.okButton, Qt::LeftButton);
+        } else if (&shown == program->cardPrompt) {
+            QTest::mouseClick(program->cardPrompt->noButton, Qt::LeftButton); // "Нет"
         }
     });
     main().grid().selectGridRow(4);
-    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(main().issueButton, Qt::LeftButton);
     ui->execModals = false;
-    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8"}));
+    QCOMPARE(ui->calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt"}));
     QCOMPARE(ui->stuckModals, QStringList());
     QCOMPARE(main().cell(ColWarranty, 4), QStringLiteral("14 дней"));
     QVERIFY(noWindowLeftOpen());
@@ -969,7 +976,7 @@ void ShopDayTest::theDialogsInTheirOwnEventLoops() {
 // the same formats, with names in other letter case. They load, and saving writes the same
 // files back under their own names, field for field, the colour file's reserved bytes too.
 void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
-    main().N11->trigger();
+    main().exitAction->trigger();
     program.reset();
     WorkDir other;
     const StoredSettings settings{
@@ -1014,24 +1021,27 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
     QCOMPARE(main().NextReceiptNo, 31);
     QCOMPARE(main().Currency, QStringLiteral("грн"));
     QCOMPARE(main().colours.rowFill, quint8(0));
-    QCOMPARE(program->Form7->Memo1->toPlainText(), QStringLiteral("Строка один\n\nСтрока три"));
-    QCOMPARE(program->Form9->Memo1->toPlainText(), QStringLiteral("Условия\n") + longTerm);
-    QCOMPARE(program->Form7->Edit4->text(), settings.title);
+    QCOMPARE(program->receiptSettings->footerMemo->toPlainText(),
+             QStringLiteral("Строка один\n\nСтрока три"));
+    QCOMPARE(program->warrantyTerms->termsMemo->toPlainText(),
+             QStringLiteral("Условия\n") + longTerm);
+    QCOMPARE(program->receiptSettings->receiptTitleEdit->text(), settings.title);
 
     bool coloursOff = false;
     answerModals([&](QDialog& shown) {
-        if (&shown == program->Form10) {
-            coloursOff = !program->Form10->CheckBox1->isChecked() &&
-                         !program->Form10->GroupBox1->isEnabled();
-            QTest::mouseClick(program->Form10->BitBtn1, Qt::LeftButton);
-        } else if (&shown == program->Form7) {
-            QTest::mouseClick(program->Form7->BitBtn1, Qt::LeftButton);
+        if (&shown == program->generalSettings) {
+            coloursOff = !program->generalSettings->rowFillCheck->isChecked() &&
+                         !program->generalSettings->coloursGroup->isEnabled();
+            QTest::mouseClick(program->generalSettings->okButton, Qt::LeftButton);
+        } else if (&shown == program->receiptSettings) {
+            QTest::mouseClick(program->receiptSettings->okButton, Qt::LeftButton);
         }
     });
-    main().N13->trigger();
-    main().N8->trigger();
+    main().generalSettingsAction->trigger();
+    main().receiptSettingsAction->trigger();
     QVERIFY(coloursOff);
-    QCOMPARE(ui->calls, QStringList({"modal: Form10", "modal: Form7"}));
+    QCOMPARE(ui->calls,
+             QStringList({"modal: GeneralSettingsDialog", "modal: ReceiptSettingsDialog"}));
     QCOMPARE(QDir(other.path()).entryList(QDir::Files, QDir::Name), names);
     QCOMPARE(other.read(QStringLiteral("COLOR.DAT")).toHex(' '), colour.toHex(' '));
     QCOMPARE(other.read(QStringLiteral("Kvit.DAT")), footer);
@@ -1045,35 +1055,35 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
     // paragraph prints in the lines the memo shows once it is opened.
     ui->calls.clear();
     ui->nextPdf = other.file(QStringLiteral("card-30.pdf"));
-    TForm3& issue = *program->Form3;
+    EditIssueDialog& issue = *program->editIssueDialog;
     answerModals([&](QDialog& shown) {
         if (&shown == &issue) {
-            clickMark(issue.CheckBox1);
-            QTest::keyClicks(issue.Edit9, QStringLiteral("1"));
-            pickItem(issue.ComboBox1, 2); // "лет"
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
-        } else if (&shown == program->Form8) {
-            QTest::mouseClick(program->Form8->BitBtn1, Qt::LeftButton);
+            clickMark(issue.issuedCheck);
+            QTest::keyClicks(issue.warrantyCountEdit, QStringLiteral("1"));
+            pickItem(issue.warrantyUnitBox, 2); // "лет"
+            QTest::mouseClick(issue.okButton, Qt::LeftButton);
+        } else if (&shown == program->cardPrompt) {
+            QTest::mouseClick(program->cardPrompt->yesButton, Qt::LeftButton);
         }
     });
     main().grid().selectGridRow(2);
-    QTest::mouseClick(main().BitBtn3, Qt::LeftButton);
-    QCOMPARE(ui->calls, QStringList({"modal: Form3", "modal: Form8", "printer"}));
+    QTest::mouseClick(main().issueButton, Qt::LeftButton);
+    QCOMPARE(ui->calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt", "printer"}));
     QStringList shownTerms;
     answerModals([&](QDialog& shown) {
-        if (&shown != program->Form9)
+        if (&shown != program->warrantyTerms)
             return;
         // The lines as the memo itself lays them out on the screen.
-        QPlainTextEdit& memo = *program->Form9->Memo1;
+        QPlainTextEdit& memo = *program->warrantyTerms->termsMemo;
         memo.grab();
         for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
             for (int i = 0; i < block.layout()->lineCount(); ++i) {
                 const QTextLine line = block.layout()->lineAt(i);
                 shownTerms << block.text().mid(line.textStart(), line.textLength()).simplified();
             }
-        QTest::mouseClick(program->Form9->BitBtn2, Qt::LeftButton); // "Отмена"
+        QTest::mouseClick(program->warrantyTerms->cancelButton, Qt::LeftButton); // "Отмена"
     });
-    main().N12->trigger();
+    main().warrantyTermsAction->trigger();
     QVERIFY2(shownTerms.size() >= 3, qPrintable(shownTerms.join(QLatin1Char('|'))));
     const PdfText card = pdfText(ui->nextPdf);
     QCOMPARE(card.lines,
@@ -1085,7 +1095,7 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
                  shownTerms + QStringList{Rule});
     keepPages(ui->nextPdf, QStringLiteral("card-30"));
 
-    main().N11->trigger();
+    main().exitAction->trigger();
     program.reset();
     ui->calls.clear();
 }

@@ -10,7 +10,7 @@
 #include "settings/warranty_terms.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -31,11 +31,11 @@ void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock(QDateTime(QDate(2026, 12, 22), QTime(11, 0)));
     Program program;
-    TForm1& main = *program.Form1;
-    main.Timer1Timer();
+    MainWindow& main = *program.mainWindow;
+    main.tickClock();
     main.setCell(ColReceiptNo, 1, "1");
     main.setCell(ColClient, 1, "Иванов Иван");
     main.setCell(ColModel, 1, "Nokia 3310");
@@ -44,9 +44,9 @@ void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
     main.setCell(ColReceived, 1, "20.12.2026");
     main.RecordCount = 1;
     main.CurrentRow = 1;
-    main.rc();
+    main.refreshGrid();
     main.FirmInfo = "ООО Связь";
-    program.Form9->Memo1->setPlainText("Гарантия 3 месяца на выполненные работы.");
+    program.warrantyTerms->termsMemo->setPlainText("Гарантия 3 месяца на выполненные работы.");
     ui.calls.clear();
 
     // No printer in the system: the print dialog offers its PDF writer, in the working folder.
@@ -54,23 +54,23 @@ void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
     forgetPrinterChoice();
     ui.printerAnswers << true;
     ui.onModal = [&](QDialog& dialog) {
-        if (&dialog == program.Form3) {
-            program.Form3->CheckBox1->setChecked(true);
-            program.Form3->Edit9->setText("3");
-            program.Form3->ComboBox1->selectItem(1); // "месяцев"
-            program.Form3->Edit10->setText("замена разъёма");
-            program.Form3->BitBtn1->click();
-        } else if (&dialog == program.Form8) {
-            program.Form8->BitBtn1->click();
+        if (&dialog == program.editIssueDialog) {
+            program.editIssueDialog->issuedCheck->setChecked(true);
+            program.editIssueDialog->warrantyCountEdit->setText("3");
+            program.editIssueDialog->warrantyUnitBox->selectItem(1); // "месяцев"
+            program.editIssueDialog->worksDoneEdit->setText("замена разъёма");
+            program.editIssueDialog->okButton->click();
+        } else if (&dialog == program.cardPrompt) {
+            program.cardPrompt->yesButton->click();
         }
         return dialog.result();
     };
-    program.Form3->loadAndShow();
+    program.editIssueDialog->loadAndShow();
     overridePrinterSystem(std::nullopt);
     const QString pdf = programPrinter().outputFileName();
     forgetPrinterChoice();
 
-    QCOMPARE(ui.calls, QStringList({"modal: Form3", "modal: Form8", "printer"}));
+    QCOMPARE(ui.calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt", "printer"}));
     QCOMPARE(main.cell(ColIssued, 1), QStringLiteral("22.12.2026"));
     QCOMPARE(main.cell(ColWarranty, 1), QStringLiteral("3 месяца"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));

@@ -5,7 +5,7 @@
 #include "register/main_window.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/forwarding_line_stream.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -65,18 +65,18 @@ void WarrantyCardPeriodTest::periodWithItsPluralWord() {
     QFETCH(QString, unit);
     QFETCH(QString, period);
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
     Program program;
-    TForm1& main = *program.Form1;
+    MainWindow& main = *program.mainWindow;
     main.setCell(ColIssued, 1, "22.12.2026");
     main.setCell(ColClient, 1, "Иванов И.И.");
     main.RecordCount = 1;
     main.CurrentRow = 1;
     RecordingLineStream printed;
-    program.Form8->setStreamFactory(
+    program.cardPrompt->setStreamFactory(
         [&printed] { return std::make_unique<ForwardingLineStream>(printed); });
-    const CardStyles styles = program.Form8->cardStyles();
+    const CardStyles styles = program.cardPrompt->cardStyles();
     printed.nameFont("style4", styles.style(4));
     printed.nameFont("style5", styles.style(5));
 
@@ -88,10 +88,10 @@ void WarrantyCardPeriodTest::periodWithItsPluralWord() {
     QLineEdit worksDone;
     ui.printerAnswers << true;
     ui.onModal = [&](QDialog& dialog) {
-        program.Form8->BitBtn1->click();
+        program.cardPrompt->yesButton->click();
         return dialog.result();
     };
-    program.Form8->showForIssue({&countBox, &unitBox, &worksDone});
+    program.cardPrompt->showForIssue({&countBox, &unitBox, &worksDone});
 
     QCOMPARE(ui.errors(), QStringList());
     const QStringList& calls = printed.calls;

@@ -5,7 +5,7 @@
 #include "register/receipt_grid.h"
 #include "tests/intake/typing.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QCheckBox>
@@ -33,10 +33,10 @@ QStringList receipt(const QString& no) {
 
 struct Fixture {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    TForm1 main;
-    TForm3 dialog{main, &main};
+    MainWindow main;
+    EditIssueDialog dialog{main, &main};
     struct Offer {
         QString count, unit, works;
         QStringList rowThen;
@@ -56,7 +56,7 @@ struct Fixture {
         const int r = ++main.RecordCount;
         for (int c = 0; c < ColumnCount; ++c)
             main.setCell(c, r, cells.value(c));
-        main.rc();
+        main.refreshGrid();
     }
     QStringList row(int r) const {
         QStringList cells;
@@ -75,7 +75,7 @@ struct Fixture {
         };
         dialog.loadAndShow();
     }
-    void ok() { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }
 };
 
 QString nameOf(const QWidget* w) {
@@ -111,7 +111,7 @@ private slots:
 
 void EditIssueDialogTest::controlsAsDesigned() {
     Fixture f;
-    TForm3& d = f.dialog;
+    EditIssueDialog& d = f.dialog;
     QCOMPARE(d.windowTitle(), QStringLiteral("Редактирование"));
     QCOMPARE(d.size(), QSize(610, 283));
     QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
@@ -120,64 +120,67 @@ void EditIssueDialogTest::controlsAsDesigned() {
     for (QLabel* l : d.findChildren<QLabel*>())
         if (l->buddy())
             buddies[l->buddy()] = l->text();
-    const QList<QPair<QWidget*, QString>> labelled = {{d.Edit1, "ФИО"},
-                                                      {d.Edit2, "№ тел"},
-                                                      {d.Edit3, "Модель тел"},
-                                                      {d.Edit4, "Неисправность"},
-                                                      {d.Edit5, "Ориентиров. цена"},
-                                                      {d.Edit6, "Комплектоность"},
-                                                      {d.RadioButton1, "Готовность"},
-                                                      {d.Edit7, "Себестоимость ремонта"},
-                                                      {d.Edit8, "С клиента взято"},
-                                                      {d.Edit9, "Гарантия:"},
-                                                      {d.Edit10, "Выполненные работы по ремонту"}};
+    const QList<QPair<QWidget*, QString>> labelled = {
+        {d.clientNameEdit, "ФИО"},
+        {d.clientPhoneEdit, "№ тел"},
+        {d.modelEdit, "Модель тел"},
+        {d.faultEdit, "Неисправность"},
+        {d.priceEdit, "Ориентиров. цена"},
+        {d.kitEdit, "Комплектоность"},
+        {d.readyRadio, "Готовность"},
+        {d.costEdit, "Себестоимость ремонта"},
+        {d.chargedEdit, "С клиента взято"},
+        {d.warrantyCountEdit, "Гарантия:"},
+        {d.worksDoneEdit, "Выполненные работы по ремонту"}};
     for (const auto& [box, text] : labelled)
         QCOMPARE(buddies.value(box), text);
-    QCOMPARE(d.RadioButton1->text(), QStringLiteral("Телефон готов"));
-    QCOMPARE(d.RadioButton2->text(), QStringLiteral("Без ремонта"));
-    QCOMPARE(d.Button1->text(), QStringLiteral("Отмена"));
-    QVERIFY(d.Button1->x() > d.RadioButton1->geometry().right());
-    QCOMPARE(d.CheckBox1->text(), QStringLiteral("Телефон выдан"));
-    QCOMPARE(d.BitBtn1->text(), QStringLiteral("OK"));
-    QCOMPARE(d.BitBtn2->text(), QStringLiteral("Отмена"));
-    for (QPushButton* b : {d.BitBtn1, d.BitBtn2}) {
+    QCOMPARE(d.readyRadio->text(), QStringLiteral("Телефон готов"));
+    QCOMPARE(d.noRepairRadio->text(), QStringLiteral("Без ремонта"));
+    QCOMPARE(d.clearReadinessButton->text(), QStringLiteral("Отмена"));
+    QVERIFY(d.clearReadinessButton->x() > d.readyRadio->geometry().right());
+    QCOMPARE(d.issuedCheck->text(), QStringLiteral("Телефон выдан"));
+    QCOMPARE(d.okButton->text(), QStringLiteral("OK"));
+    QCOMPARE(d.cancelButton->text(), QStringLiteral("Отмена"));
+    for (QPushButton* b : {d.okButton, d.cancelButton}) {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold() && b->font().italic());
     }
-    QVERIFY(d.ComboBox1->x() > d.Edit9->geometry().right());
-    QCOMPARE(d.ComboBox1->count(), 4);
+    QVERIFY(d.warrantyUnitBox->x() > d.warrantyCountEdit->geometry().right());
+    QCOMPARE(d.warrantyUnitBox->count(), 4);
     QStringList units;
-    for (int i = 0; i < d.ComboBox1->count(); ++i)
-        units << d.ComboBox1->itemText(i);
+    for (int i = 0; i < d.warrantyUnitBox->count(); ++i)
+        units << d.warrantyUnitBox->itemText(i);
     QCOMPARE(units, QStringList({"дней", "месяцев", "лет", "<без гарантии>"}));
-    QCOMPARE(d.ComboBox1->itemIndex(), 3);
-    QCOMPARE(d.ComboBox1->currentText(), QStringLiteral("<без гарантии>"));
-    QVERIFY(d.Edit9->text().isEmpty());
-    QVERIFY(!d.RadioButton1->isChecked() && !d.RadioButton2->isChecked());
+    QCOMPARE(d.warrantyUnitBox->itemIndex(), 3);
+    QCOMPARE(d.warrantyUnitBox->currentText(), QStringLiteral("<без гарантии>"));
+    QVERIFY(d.warrantyCountEdit->text().isEmpty());
+    QVERIFY(!d.readyRadio->isChecked() && !d.noRepairRadio->isChecked());
 }
 
 void EditIssueDialogTest::tabOrderAsDesigned() {
     Fixture f;
-    TForm3& d = f.dialog;
+    EditIssueDialog& d = f.dialog;
     d.show();
     QStringList walked;
-    QWidget* w = d.Edit1;
+    QWidget* w = d.clientNameEdit;
     for (int i = 0; i < 17; ++i) {
         walked << nameOf(w);
         do
             w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus || w->focusProxy());
     }
-    QCOMPARE(walked, QStringList({"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit4", "Edit7",
-                                  "Edit8", "CheckBox1", "BitBtn1", "BitBtn2", "Button1", "Edit9",
-                                  "RadioButton1", "RadioButton2", "ComboBox1", "Edit10"}));
+    QCOMPARE(walked,
+             QStringList({"clientNameEdit", "clientPhoneEdit", "modelEdit", "priceEdit", "kitEdit",
+                          "faultEdit", "costEdit", "chargedEdit", "issuedCheck", "okButton",
+                          "cancelButton", "clearReadinessButton", "warrantyCountEdit", "readyRadio",
+                          "noRepairRadio", "warrantyUnitBox", "worksDoneEdit"}));
     d.hide();
 }
 
 void EditIssueDialogTest::emptyRowGivesTheMessageAndNoDialog() {
     Fixture f;
-    f.main.rc();
+    f.main.refreshGrid();
     f.main.CurrentRow = 7;
     f.dialog.loadAndShow();
     QCOMPARE(f.ui.calls, QStringList{"message: Данное поле-пустое!"});
@@ -201,9 +204,9 @@ void EditIssueDialogTest::loadsTheBottomRowOfTheSelection() {
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QStringList shown;
     f.ui.onModal = [&](QDialog&) {
-        TForm3& d = f.dialog;
-        for (QLineEdit* e :
-             {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8, d.Edit10})
+        EditIssueDialog& d = f.dialog;
+        for (QLineEdit* e : {d.clientNameEdit, d.clientPhoneEdit, d.modelEdit, d.faultEdit,
+                             d.priceEdit, d.kitEdit, d.costEdit, d.chargedEdit, d.worksDoneEdit})
             shown << e->text();
         return 0;
     };
@@ -211,7 +214,7 @@ void EditIssueDialogTest::loadsTheBottomRowOfTheSelection() {
     QCOMPARE(f.main.CurrentRow, 2);
     QCOMPARE(shown, QStringList({"Сидоров", "8-900-1", "Nokia 3310", "вода", "500", "ТА", "300",
                                  "900", "замена шлейфа"}));
-    QCOMPARE(f.ui.calls, QStringList{"modal: Form3"});
+    QCOMPARE(f.ui.calls, QStringList{"modal: EditIssueDialog"});
 }
 
 void EditIssueDialogTest::readinessFollowsTheMark_data() {
@@ -238,11 +241,11 @@ void EditIssueDialogTest::readinessFollowsTheMark() {
     QStringList cells = receipt("1");
     cells[ColReady] = mark;
     f.addRow(cells);
-    f.dialog.RadioButton1->setChecked(wasReady);
-    f.dialog.RadioButton2->setChecked(wasNoRepair);
+    f.dialog.readyRadio->setChecked(wasReady);
+    f.dialog.noRepairRadio->setChecked(wasNoRepair);
     f.open(1, [&] {
-        QCOMPARE(f.dialog.RadioButton1->isChecked(), ready);
-        QCOMPARE(f.dialog.RadioButton2->isChecked(), noRepair);
+        QCOMPARE(f.dialog.readyRadio->isChecked(), ready);
+        QCOMPARE(f.dialog.noRepairRadio->isChecked(), noRepair);
         f.ok();
     });
     QCOMPARE(f.main.cell(ColReady, 1), ready ? "OK" : noRepair ? "X" : "-");
@@ -254,14 +257,14 @@ void EditIssueDialogTest::smallCancelClearsTheReadiness() {
     cells[ColReady] = "OK";
     f.addRow(cells);
     f.open(1, [&] {
-        QVERIFY(f.dialog.RadioButton1->isChecked());
-        QTest::mouseClick(f.dialog.Button1, Qt::LeftButton);
-        QVERIFY(!f.dialog.RadioButton1->isChecked() && !f.dialog.RadioButton2->isChecked());
-        QTest::mouseClick(f.dialog.RadioButton2, Qt::LeftButton);
-        QVERIFY(f.dialog.RadioButton2->isChecked() && !f.dialog.RadioButton1->isChecked());
-        QTest::mouseClick(f.dialog.RadioButton1, Qt::LeftButton);
-        QVERIFY(f.dialog.RadioButton1->isChecked() && !f.dialog.RadioButton2->isChecked());
-        QTest::mouseClick(f.dialog.Button1, Qt::LeftButton);
+        QVERIFY(f.dialog.readyRadio->isChecked());
+        QTest::mouseClick(f.dialog.clearReadinessButton, Qt::LeftButton);
+        QVERIFY(!f.dialog.readyRadio->isChecked() && !f.dialog.noRepairRadio->isChecked());
+        QTest::mouseClick(f.dialog.noRepairRadio, Qt::LeftButton);
+        QVERIFY(f.dialog.noRepairRadio->isChecked() && !f.dialog.readyRadio->isChecked());
+        QTest::mouseClick(f.dialog.readyRadio, Qt::LeftButton);
+        QVERIFY(f.dialog.readyRadio->isChecked() && !f.dialog.noRepairRadio->isChecked());
+        QTest::mouseClick(f.dialog.clearReadinessButton, Qt::LeftButton);
         f.ok();
     });
     QCOMPARE(f.main.cell(ColReady, 1), QStringLiteral("-"));
@@ -269,7 +272,7 @@ void EditIssueDialogTest::smallCancelClearsTheReadiness() {
 
 void EditIssueDialogTest::warrantyCountTakesOnlyDigits() {
     Fixture f;
-    QLineEdit* count = f.dialog.Edit9;
+    QLineEdit* count = f.dialog.warrantyCountEdit;
     typeText(count, QStringLiteral("1a-.2 б+3"));
     QCOMPARE(count->text(), QStringLiteral("123"));
     for (const char* control : {"\x01", "\t", "\r\n"})
@@ -281,8 +284,8 @@ void EditIssueDialogTest::warrantyCountTakesOnlyDigits() {
     pasteInto(count, QStringLiteral(" 4-5x\t6"));
     QCOMPARE(count->text(), QStringLiteral("12456"));
     // Other boxes take any text.
-    typeText(f.dialog.Edit7, QStringLiteral("1 500,50 грн"));
-    QCOMPARE(f.dialog.Edit7->text(), QStringLiteral("1 500,50 грн"));
+    typeText(f.dialog.costEdit, QStringLiteral("1 500,50 грн"));
+    QCOMPARE(f.dialog.costEdit->text(), QStringLiteral("1 500,50 грн"));
 }
 
 void EditIssueDialogTest::warrantyBoxesCarryOverForReceiptsNotIssued() {
@@ -290,14 +293,14 @@ void EditIssueDialogTest::warrantyBoxesCarryOverForReceiptsNotIssued() {
     f.addRow(receipt("1"));
     f.addRow(receipt("2"));
     f.open(1, [&] {
-        typeText(f.dialog.Edit9, QStringLiteral("3"));
-        pickItem(f.dialog.ComboBox1, 1);
-        QTest::mouseClick(f.dialog.BitBtn2, Qt::LeftButton);
+        typeText(f.dialog.warrantyCountEdit, QStringLiteral("3"));
+        pickItem(f.dialog.warrantyUnitBox, 1);
+        QTest::mouseClick(f.dialog.cancelButton, Qt::LeftButton);
     });
     f.open(2, [&] {
-        QCOMPARE(f.dialog.Edit9->text(), QStringLiteral("3"));
-        QCOMPARE(f.dialog.ComboBox1->currentText(), QStringLiteral("месяцев"));
-        QCOMPARE(f.dialog.ComboBox1->itemIndex(), 1);
+        QCOMPARE(f.dialog.warrantyCountEdit->text(), QStringLiteral("3"));
+        QCOMPARE(f.dialog.warrantyUnitBox->currentText(), QStringLiteral("месяцев"));
+        QCOMPARE(f.dialog.warrantyUnitBox->itemIndex(), 1);
     });
 }
 
@@ -328,13 +331,13 @@ void EditIssueDialogTest::issuedReceiptOpensWithItsOwnWarranty() {
     cells[ColIssued] = "30.11.2026";
     cells[ColWarranty] = warranty;
     f.addRow(cells);
-    f.dialog.Edit9->setText(QStringLiteral("99"));
-    f.dialog.ComboBox1->selectItem(0);
+    f.dialog.warrantyCountEdit->setText(QStringLiteral("99"));
+    f.dialog.warrantyUnitBox->selectItem(0);
     f.open(1, [&] {
-        QVERIFY(f.dialog.CheckBox1->isChecked());
-        QCOMPARE(f.dialog.Edit9->text(), count);
-        QCOMPARE(f.dialog.ComboBox1->itemIndex(), item);
-        QCOMPARE(f.dialog.ComboBox1->currentText(), unit);
+        QVERIFY(f.dialog.issuedCheck->isChecked());
+        QCOMPARE(f.dialog.warrantyCountEdit->text(), count);
+        QCOMPARE(f.dialog.warrantyUnitBox->itemIndex(), item);
+        QCOMPARE(f.dialog.warrantyUnitBox->currentText(), unit);
         f.ok();
     });
     // Unchanged, the receipt keeps its issue: same date, same period (a typed unit keeps
@@ -347,21 +350,26 @@ void EditIssueDialogTest::okWritesTheRowBackAndOffersTheCard() {
     Fixture f;
     f.addRow(receipt("1"));
     f.addRow(receipt("2"));
-    TForm3& d = f.dialog;
+    EditIssueDialog& d = f.dialog;
     f.open(2, [&] {
-        QVERIFY(!d.CheckBox1->isChecked());
-        const QList<QPair<QLineEdit*, QString>> entries = {
-            {d.Edit1, "Петров Пётр"},  {d.Edit2, "8-911"}, {d.Edit3, "Nokia 3310i"},
-            {d.Edit4, "вода, кнопки"}, {d.Edit5, "700"},   {d.Edit6, "ТА;Зар"},
-            {d.Edit7, "250"},          {d.Edit8, "800"},   {d.Edit10, "чистка платы"}};
+        QVERIFY(!d.issuedCheck->isChecked());
+        const QList<QPair<QLineEdit*, QString>> entries = {{d.clientNameEdit, "Петров Пётр"},
+                                                           {d.clientPhoneEdit, "8-911"},
+                                                           {d.modelEdit, "Nokia 3310i"},
+                                                           {d.faultEdit, "вода, кнопки"},
+                                                           {d.priceEdit, "700"},
+                                                           {d.kitEdit, "ТА;Зар"},
+                                                           {d.costEdit, "250"},
+                                                           {d.chargedEdit, "800"},
+                                                           {d.worksDoneEdit, "чистка платы"}};
         for (const auto& [box, text] : entries) {
             box->clear();
             typeText(box, text);
         }
-        QTest::mouseClick(d.RadioButton1, Qt::LeftButton);
-        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
-        typeText(d.Edit9, QStringLiteral("12"));
-        pickItem(d.ComboBox1, 1);
+        QTest::mouseClick(d.readyRadio, Qt::LeftButton);
+        QTest::mouseClick(d.issuedCheck, Qt::LeftButton);
+        typeText(d.warrantyCountEdit, QStringLiteral("12"));
+        pickItem(d.warrantyUnitBox, 1);
         f.ok();
         QVERIFY(!d.isVisible());
     });
@@ -421,13 +429,13 @@ void EditIssueDialogTest::issuing() {
     Fixture f;
     f.addRow(receipt("1"));
     f.open(1, [&] {
-        f.dialog.CheckBox1->setChecked(issue);
-        typeText(f.dialog.Edit9, count);
+        f.dialog.issuedCheck->setChecked(issue);
+        typeText(f.dialog.warrantyCountEdit, count);
         if (pick >= 0) {
-            pickItem(f.dialog.ComboBox1, pick);
+            pickItem(f.dialog.warrantyUnitBox, pick);
         } else {
-            f.dialog.ComboBox1->lineEdit()->clear();
-            typeText(f.dialog.ComboBox1, typedUnit);
+            f.dialog.warrantyUnitBox->lineEdit()->clear();
+            typeText(f.dialog.warrantyUnitBox, typedUnit);
         }
         f.ok();
     });
@@ -443,14 +451,14 @@ void EditIssueDialogTest::invalidCountLeavesEverythingUnwritten() {
     const QStringList before = f.row(1);
     bool stillOpen = false;
     f.open(1, [&] {
-        f.dialog.Edit1->setText(QStringLiteral("другой клиент"));
-        f.dialog.CheckBox1->setChecked(true);
-        typeText(f.dialog.Edit9, QStringLiteral("99999999999"));
-        pickItem(f.dialog.ComboBox1, 0);
+        f.dialog.clientNameEdit->setText(QStringLiteral("другой клиент"));
+        f.dialog.issuedCheck->setChecked(true);
+        typeText(f.dialog.warrantyCountEdit, QStringLiteral("99999999999"));
+        pickItem(f.dialog.warrantyUnitBox, 0);
         f.ok();
         stillOpen = f.dialog.isVisible();
-        QCOMPARE(f.dialog.Edit1->text(), QStringLiteral("другой клиент"));
-        QCOMPARE(f.dialog.Edit9->text(), QStringLiteral("99999999999"));
+        QCOMPARE(f.dialog.clientNameEdit->text(), QStringLiteral("другой клиент"));
+        QCOMPARE(f.dialog.warrantyCountEdit->text(), QStringLiteral("99999999999"));
     });
     QVERIFY(stillOpen);
     QCOMPARE(f.ui.errors(), QStringList{"'99999999999' is not a valid integer value."});
@@ -467,7 +475,7 @@ void EditIssueDialogTest::issueDateIsStampedOnce() {
     cells[ColWarranty] = "6 месяцев";
     f.addRow(cells);
     f.open(1, [&] {
-        f.dialog.Edit10->setText(QStringLiteral("опечатка исправлена"));
+        f.dialog.worksDoneEdit->setText(QStringLiteral("опечатка исправлена"));
         f.ok();
     });
     QCOMPARE(f.main.cell(ColIssued, 1), QStringLiteral("30.11.2026"));
@@ -483,7 +491,7 @@ void EditIssueDialogTest::clearingTheIssueEmptiesDateAndWarranty() {
     cells[ColWarranty] = "6 месяцев";
     f.addRow(cells);
     f.open(1, [&] {
-        QTest::mouseClick(f.dialog.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(f.dialog.issuedCheck, Qt::LeftButton);
         f.ok();
     });
     QCOMPARE(f.main.cell(ColIssued, 1), QString());
@@ -491,7 +499,7 @@ void EditIssueDialogTest::clearingTheIssueEmptiesDateAndWarranty() {
     QVERIFY(f.offers.isEmpty());
     // Ticked again later, it is a new issue with today's date.
     f.open(1, [&] {
-        f.dialog.CheckBox1->setChecked(true);
+        f.dialog.issuedCheck->setChecked(true);
         f.ok();
     });
     QCOMPARE(f.main.cell(ColIssued, 1), Today);
@@ -502,13 +510,13 @@ void EditIssueDialogTest::cancelAndCloseWriteNothing() {
     f.addRow(receipt("1"));
     const QStringList before = f.row(1);
     f.open(1, [&] {
-        f.dialog.Edit1->setText(QStringLiteral("x"));
-        f.dialog.CheckBox1->setChecked(true);
-        QTest::mouseClick(f.dialog.BitBtn2, Qt::LeftButton);
+        f.dialog.clientNameEdit->setText(QStringLiteral("x"));
+        f.dialog.issuedCheck->setChecked(true);
+        QTest::mouseClick(f.dialog.cancelButton, Qt::LeftButton);
         QVERIFY(!f.dialog.isVisible());
     });
     f.open(1, [&] {
-        f.dialog.Edit1->setText(QStringLiteral("x"));
+        f.dialog.clientNameEdit->setText(QStringLiteral("x"));
         f.dialog.close();
         QVERIFY(!f.dialog.isVisible());
     });
@@ -524,16 +532,16 @@ void EditIssueDialogTest::enterInABoxDoesNothing() {
     f.open(1, [&] {
         f.dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-        for (QWidget* box :
-             {static_cast<QWidget*>(f.dialog.Edit9), static_cast<QWidget*>(f.dialog.Edit1),
-              static_cast<QWidget*>(f.dialog.CheckBox1)}) {
+        for (QWidget* box : {static_cast<QWidget*>(f.dialog.warrantyCountEdit),
+                             static_cast<QWidget*>(f.dialog.clientNameEdit),
+                             static_cast<QWidget*>(f.dialog.issuedCheck)}) {
             box->setFocus();
             typeText(box, QStringLiteral("1"));
             QTest::keyClick(box, Qt::Key_Return);
         }
         stillOpen = f.dialog.isVisible();
-        f.dialog.BitBtn1->setFocus();
-        QTest::keyClick(f.dialog.BitBtn1, Qt::Key_Return);
+        f.dialog.okButton->setFocus();
+        QTest::keyClick(f.dialog.okButton, Qt::Key_Return);
     });
     QVERIFY(stillOpen);
     QCOMPARE(f.main.cell(ColClient, 1), before[ColClient] + "1");
@@ -542,16 +550,16 @@ void EditIssueDialogTest::enterInABoxDoesNothing() {
 
 void EditIssueDialogTest::boxesStopAtWhatTheRegisterKeeps() {
     Fixture f;
-    TForm3& d = f.dialog;
+    EditIssueDialog& d = f.dialog;
     const QString sixty(60, QLatin1Char('5'));
-    for (QLineEdit* e :
-         {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8, d.Edit10}) {
+    for (QLineEdit* e : {d.clientNameEdit, d.clientPhoneEdit, d.modelEdit, d.faultEdit, d.priceEdit,
+                         d.kitEdit, d.costEdit, d.chargedEdit, d.worksDoneEdit}) {
         typeText(e, sixty);
         QCOMPARE(e->text().size(), 50);
     }
     // The count, a blank and the longest word fit in the 50 characters of ColWarranty.
-    typeText(d.Edit9, sixty);
-    QCOMPARE(d.Edit9->text().size() + 1 + int(QStringLiteral("месяцев").size()), 50);
+    typeText(d.warrantyCountEdit, sixty);
+    QCOMPARE(d.warrantyCountEdit->text().size() + 1 + int(QStringLiteral("месяцев").size()), 50);
 }
 
 void EditIssueDialogTest::noWindowIsLeftOpen() {

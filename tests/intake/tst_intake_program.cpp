@@ -10,7 +10,7 @@
 #include "register/receipt_grid.h"
 #include "tests/intake/typing.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QAction>
@@ -24,10 +24,10 @@
 namespace {
 struct Fixture {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
     Program program;
-    TForm1& main = *program.Form1;
+    MainWindow& main = *program.mainWindow;
     Fixture() {
         ui.calls.clear(); // start-up's own messages belong to the main window's tests
         main.TodayText = QStringLiteral("22.12.2026");
@@ -70,14 +70,14 @@ void IntakeProgramTest::newButtonAndMenuOpenTheNewReceiptDialog() {
     f.main.NextReceiptNo = 9;
     QString number;
     f.ui.onModal = [&](QDialog& shown) {
-        if (shown.objectName() == QLatin1String("Form2"))
-            number = f.program.Form2->Label10->text();
+        if (shown.objectName() == QLatin1String("NewReceiptDialog"))
+            number = f.program.newReceiptDialog->receiptNoLabel->text();
         return 0;
     };
-    QTest::mouseClick(f.main.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(f.main.newReceiptButton, Qt::LeftButton);
     QCOMPARE(number, QStringLiteral("Квитанция №9"));
-    f.main.N3->trigger();
-    QCOMPARE(f.ui.calls, QStringList({"modal: Form2", "modal: Form2"}));
+    f.main.newReceiptAction->trigger();
+    QCOMPARE(f.ui.calls, QStringList({"modal: NewReceiptDialog", "modal: NewReceiptDialog"}));
 }
 
 void IntakeProgramTest::issueButtonAndDoubleClickOpenTheEditDialog() {
@@ -87,59 +87,59 @@ void IntakeProgramTest::issueButtonAndDoubleClickOpenTheEditDialog() {
         f.main.setCell(ColClient, r, QStringLiteral("Клиент %1").arg(r));
     }
     f.main.RecordCount = 2;
-    f.main.rc();
+    f.main.refreshGrid();
     f.main.grid().selectGridRow(2);
     QStringList clients;
     f.ui.onModal = [&](QDialog&) {
-        clients << f.program.Form3->Edit1->text();
+        clients << f.program.editIssueDialog->clientNameEdit->text();
         return 0;
     };
-    QTest::mouseClick(f.main.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(f.main.issueButton, Qt::LeftButton);
     f.main.grid().selectGridRow(1);
     f.main.show();
     ReceiptGrid& grid = f.main.grid();
     const QRect cell = grid.visualRect(f.main.table().index(0, ColClient));
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     f.main.hide();
-    QCOMPARE(f.ui.calls, QStringList({"modal: Form3", "modal: Form3"}));
+    QCOMPARE(f.ui.calls, QStringList({"modal: EditIssueDialog", "modal: EditIssueDialog"}));
     QCOMPARE(clients, QStringList({"Клиент 2", "Клиент 1"}));
     QCOMPARE(f.main.CurrentRow, 1);
 }
 
 void IntakeProgramTest::issueOnTheEmptyRowGivesTheMessage() {
     Fixture f;
-    QTest::mouseClick(f.main.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(f.main.issueButton, Qt::LeftButton);
     QCOMPARE(f.ui.calls, QStringList{"message: Данное поле-пустое!"});
 }
 
 void IntakeProgramTest::aReceiptTakenInAndIssuedReachesTheRegisterFile() {
     Fixture f;
-    TForm2& intake = *f.program.Form2;
-    TForm3& issue = *f.program.Form3;
+    NewReceiptDialog& intake = *f.program.newReceiptDialog;
+    EditIssueDialog& issue = *f.program.editIssueDialog;
     bool intakeBehindPrompt = false;
     qsizetype savedBeforePrompt = 0;
     f.ui.onModal = [&](QDialog& shown) {
-        if (shown.objectName() == QLatin1String("Form2")) {
-            typeText(intake.Edit1, QStringLiteral("Кузнецова А.В."));
-            typeText(intake.Edit2, QStringLiteral("8-921-000.11"));
-            pickItem(intake.ComboBox1, 3);
-            typeText(intake.Edit4, QStringLiteral("E250"));
-            typeText(intake.Edit5, QStringLiteral("354"));
-            pickItem(intake.ComboBox2, 4);
-            typeText(intake.Edit8, QStringLiteral("800"));
-            intake.CheckBox3->setChecked(true);
-            QTest::mouseClick(intake.BitBtn1, Qt::LeftButton);
-        } else if (shown.objectName() == QLatin1String("Form5")) {
+        if (shown.objectName() == QLatin1String("NewReceiptDialog")) {
+            typeText(intake.clientNameEdit, QStringLiteral("Кузнецова А.В."));
+            typeText(intake.clientPhoneEdit, QStringLiteral("8-921-000.11"));
+            pickItem(intake.manufacturerBox, 3);
+            typeText(intake.modelEdit, QStringLiteral("E250"));
+            typeText(intake.imeiEdit, QStringLiteral("354"));
+            pickItem(intake.faultBox, 4);
+            typeText(intake.priceEdit, QStringLiteral("800"));
+            intake.kitChargerCheck->setChecked(true);
+            QTest::mouseClick(intake.okButton, Qt::LeftButton);
+        } else if (shown.objectName() == QLatin1String("ReceiptPrompt")) {
             // The print prompt opens over the dialog, with the receipt already saved.
             intakeBehindPrompt = intake.isVisible();
             savedBeforePrompt = f.dir.read(QStringLiteral("base.dat")).size();
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("BitBtn2")),
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("noButton")),
                               Qt::LeftButton);
         }
         return 0;
     };
-    QTest::mouseClick(f.main.BitBtn2, Qt::LeftButton);
-    QCOMPARE(f.ui.calls, QStringList({"modal: Form2", "modal: Form5"}));
+    QTest::mouseClick(f.main.newReceiptButton, Qt::LeftButton);
+    QCOMPARE(f.ui.calls, QStringList({"modal: NewReceiptDialog", "modal: ReceiptPrompt"}));
     QVERIFY(intakeBehindPrompt);
     QCOMPARE(savedBeforePrompt, 1128);
     QVERIFY(!intake.isVisible());
@@ -179,26 +179,26 @@ void IntakeProgramTest::aReceiptTakenInAndIssuedReachesTheRegisterFile() {
     bool overOpenDialog = false;
     QString savedBeforeCard;
     f.ui.onModal = [&](QDialog& shown) {
-        if (shown.objectName() == QLatin1String("Form3")) {
-            QTest::mouseClick(issue.RadioButton1, Qt::LeftButton);
-            typeText(issue.Edit7, QStringLiteral("300"));
-            typeText(issue.Edit8, QStringLiteral("1200"));
-            QTest::mouseClick(issue.CheckBox1, Qt::LeftButton);
-            typeText(issue.Edit9, QStringLiteral("3"));
-            pickItem(issue.ComboBox1, 1);
-            typeText(issue.Edit10, QStringLiteral("замена дисплея"));
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
-        } else if (shown.objectName() == QLatin1String("Form8")) {
+        if (shown.objectName() == QLatin1String("EditIssueDialog")) {
+            QTest::mouseClick(issue.readyRadio, Qt::LeftButton);
+            typeText(issue.costEdit, QStringLiteral("300"));
+            typeText(issue.chargedEdit, QStringLiteral("1200"));
+            QTest::mouseClick(issue.issuedCheck, Qt::LeftButton);
+            typeText(issue.warrantyCountEdit, QStringLiteral("3"));
+            pickItem(issue.warrantyUnitBox, 1);
+            typeText(issue.worksDoneEdit, QStringLiteral("замена дисплея"));
+            QTest::mouseClick(issue.okButton, Qt::LeftButton);
+        } else if (shown.objectName() == QLatin1String("CardPrompt")) {
             // The card prompt opens over the dialog, with the row already saved.
             overOpenDialog = issue.isVisible();
             savedBeforeCard = columnsOf(f.dir.read(QStringLiteral("base.dat")))[ColIssued];
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("BitBtn2")),
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("noButton")),
                               Qt::LeftButton);
         }
         return 0;
     };
-    QTest::mouseClick(f.main.BitBtn3, Qt::LeftButton);
-    QCOMPARE(f.ui.calls, QStringList({"modal: Form3", "modal: Form8"}));
+    QTest::mouseClick(f.main.issueButton, Qt::LeftButton);
+    QCOMPARE(f.ui.calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt"}));
     QVERIFY(overOpenDialog);
     QCOMPARE(savedBeforeCard, QStringLiteral("23.12.2026"));
     QStringList issued = taken;
@@ -217,33 +217,33 @@ void IntakeProgramTest::aReceiptTakenInAndIssuedReachesTheRegisterFile() {
 
 void IntakeProgramTest::closingThePromptsByTheirFrameEndsTheDialogsBeneath() {
     Fixture f;
-    TForm2& intake = *f.program.Form2;
-    TForm3& issue = *f.program.Form3;
+    NewReceiptDialog& intake = *f.program.newReceiptDialog;
+    EditIssueDialog& issue = *f.program.editIssueDialog;
     f.ui.onModal = [&](QDialog& shown) {
         const QString name = shown.objectName();
-        if (name == QLatin1String("Form2")) {
-            typeText(intake.Edit1, QStringLiteral("Орлов"));
-            typeText(intake.Edit2, QStringLiteral("-"));
-            typeText(intake.Edit4, QStringLiteral("C35"));
-            typeText(intake.Edit5, QStringLiteral("35"));
-            QTest::mouseClick(intake.BitBtn1, Qt::LeftButton);
-        } else if (name == QLatin1String("Form3")) {
-            issue.CheckBox1->setChecked(true);
-            typeText(issue.Edit9, QStringLiteral("1"));
-            pickItem(issue.ComboBox1, 2);
-            QTest::mouseClick(issue.BitBtn1, Qt::LeftButton);
+        if (name == QLatin1String("NewReceiptDialog")) {
+            typeText(intake.clientNameEdit, QStringLiteral("Орлов"));
+            typeText(intake.clientPhoneEdit, QStringLiteral("-"));
+            typeText(intake.modelEdit, QStringLiteral("C35"));
+            typeText(intake.imeiEdit, QStringLiteral("35"));
+            QTest::mouseClick(intake.okButton, Qt::LeftButton);
+        } else if (name == QLatin1String("EditIssueDialog")) {
+            issue.issuedCheck->setChecked(true);
+            typeText(issue.warrantyCountEdit, QStringLiteral("1"));
+            pickItem(issue.warrantyUnitBox, 2);
+            QTest::mouseClick(issue.okButton, Qt::LeftButton);
         } else {
             shown.close();
         }
         return 0;
     };
-    QTest::mouseClick(f.main.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(f.main.newReceiptButton, Qt::LeftButton);
     QVERIFY(!intake.isVisible());
     QCOMPARE(f.main.cell(ColReceiptPrinted, 1), QString());
-    QTest::mouseClick(f.main.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(f.main.issueButton, Qt::LeftButton);
     QVERIFY(!issue.isVisible());
-    QCOMPARE(f.ui.calls,
-             QStringList({"modal: Form2", "modal: Form5", "modal: Form3", "modal: Form8"}));
+    QCOMPARE(f.ui.calls, QStringList({"modal: NewReceiptDialog", "modal: ReceiptPrompt",
+                                      "modal: EditIssueDialog", "modal: CardPrompt"}));
     const QStringList stored = columnsOf(f.dir.read(QStringLiteral("base.dat")));
     QCOMPARE(stored[ColWarranty], QStringLiteral("1 год"));
     QCOMPARE(stored[ColIssued], QStringLiteral("22.12.2026"));

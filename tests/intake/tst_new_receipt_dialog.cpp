@@ -4,7 +4,7 @@
 #include "register/receipt_grid.h"
 #include "tests/intake/typing.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QCheckBox>
@@ -20,10 +20,10 @@ const QString PhoneMessage = QStringLiteral(
 // The main window and the dialog as the program makes them, in a directory of their own.
 struct Fixture {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    TForm1 main;
-    TForm2 dialog{main, &main};
+    MainWindow main;
+    NewReceiptDialog dialog{main, &main};
     QStringList prompts; // the print prompt's showings, by the dialog's visibility then
 
     Fixture() {
@@ -42,10 +42,10 @@ struct Fixture {
         dialog.prepareAndShow();
     }
     void fillValid() {
-        typeText(dialog.Edit1, QStringLiteral("Петров Пётр"));
-        typeText(dialog.Edit2, QStringLiteral("8-900-555.12"));
-        typeText(dialog.Edit4, QStringLiteral("3310"));
-        typeText(dialog.Edit5, QStringLiteral("35-1234"));
+        typeText(dialog.clientNameEdit, QStringLiteral("Петров Пётр"));
+        typeText(dialog.clientPhoneEdit, QStringLiteral("8-900-555.12"));
+        typeText(dialog.modelEdit, QStringLiteral("3310"));
+        typeText(dialog.imeiEdit, QStringLiteral("35-1234"));
     }
     QStringList row(int r) const {
         QStringList cells;
@@ -89,86 +89,89 @@ private slots:
 
 void NewReceiptDialogTest::controlsAsDesigned() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     QCOMPARE(d.windowTitle(), QStringLiteral("Новая квитанция"));
     QCOMPARE(d.size(), QSize(605, 305));
     QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(d.font().pointSize(), 8);
-    QCOMPARE(d.Label10->font().family(), QStringLiteral("Palatino Linotype"));
-    QCOMPARE(d.Label10->font().pixelSize(), 19);
-    QVERIFY(d.Label10->font().bold() && d.Label10->font().italic());
-    QCOMPARE(d.Label10->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(d.Label9->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(d.Label9->font().pixelSize(), 19);
-    QVERIFY(d.Label9->font().bold() && d.Label9->font().italic());
-    QVERIFY(d.ComboBox1->font().bold());
-    QVERIFY(d.ComboBox2->font().bold());
-    for (QPushButton* b : {d.BitBtn1, d.BitBtn2}) {
+    QCOMPARE(d.receiptNoLabel->font().family(), QStringLiteral("Palatino Linotype"));
+    QCOMPARE(d.receiptNoLabel->font().pixelSize(), 19);
+    QVERIFY(d.receiptNoLabel->font().bold() && d.receiptNoLabel->font().italic());
+    QCOMPARE(d.receiptNoLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(d.receiptDateLabel->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(d.receiptDateLabel->font().pixelSize(), 19);
+    QVERIFY(d.receiptDateLabel->font().bold() && d.receiptDateLabel->font().italic());
+    QVERIFY(d.manufacturerBox->font().bold());
+    QVERIFY(d.faultBox->font().bold());
+    for (QPushButton* b : {d.okButton, d.cancelButton}) {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold() && b->font().italic());
         QVERIFY(!b->icon().isNull());
     }
-    QCOMPARE(d.BitBtn1->text(), QStringLiteral("ОК"));
-    QCOMPARE(d.BitBtn2->text(), QStringLiteral("Отмена"));
-    QCOMPARE(d.CheckBox1->text(), QStringLiteral("Телефон"));
-    QCOMPARE(d.CheckBox2->text(), QStringLiteral("АКБ"));
-    QCOMPARE(d.CheckBox3->text(), QStringLiteral("Зарядка"));
+    QCOMPARE(d.okButton->text(), QStringLiteral("ОК"));
+    QCOMPARE(d.cancelButton->text(), QStringLiteral("Отмена"));
+    QCOMPARE(d.kitPhoneCheck->text(), QStringLiteral("Телефон"));
+    QCOMPARE(d.kitBatteryCheck->text(), QStringLiteral("АКБ"));
+    QCOMPARE(d.kitChargerCheck->text(), QStringLiteral("Зарядка"));
 
-    const QList<QPair<QWidget*, QString>> labelled = {{d.Edit1, "Ф.И.О."},
-                                                      {d.Edit2, "Контактный телефон"},
-                                                      {d.ComboBox1, "Производитель"},
-                                                      {d.Edit4, "Модель"},
-                                                      {d.Edit5, "IMEI"},
-                                                      {d.Edit6, "№ АКБ"},
-                                                      {d.ComboBox2, "Неисправность"},
-                                                      {d.Edit8, "Ориентировочная\nцена"}};
+    const QList<QPair<QWidget*, QString>> labelled = {{d.clientNameEdit, "Ф.И.О."},
+                                                      {d.clientPhoneEdit, "Контактный телефон"},
+                                                      {d.manufacturerBox, "Производитель"},
+                                                      {d.modelEdit, "Модель"},
+                                                      {d.imeiEdit, "IMEI"},
+                                                      {d.batteryNoEdit, "№ АКБ"},
+                                                      {d.faultBox, "Неисправность"},
+                                                      {d.priceEdit, "Ориентировочная\nцена"}};
     QMap<QWidget*, QString> buddies;
     for (QLabel* l : d.findChildren<QLabel*>())
         if (l->buddy())
             buddies[l->buddy()] = l->text();
     for (const auto& [box, text] : labelled)
         QCOMPARE(buddies.value(box), text);
-    QVERIFY(!buddies.contains(d.Edit3));
-    QVERIFY(!buddies.contains(d.Edit7));
-    for (QWidget* w : {static_cast<QWidget*>(d.Label10), static_cast<QWidget*>(d.Edit1),
-                       static_cast<QWidget*>(d.ComboBox2), static_cast<QWidget*>(d.BitBtn2)})
+    QVERIFY(!buddies.contains(d.otherManufacturerEdit));
+    QVERIFY(!buddies.contains(d.otherFaultEdit));
+    for (QWidget* w :
+         {static_cast<QWidget*>(d.receiptNoLabel), static_cast<QWidget*>(d.clientNameEdit),
+          static_cast<QWidget*>(d.faultBox), static_cast<QWidget*>(d.cancelButton)})
         QCOMPARE(d.findChild<QWidget*>(w->objectName()), w);
 }
 
 void NewReceiptDialogTest::listsAndStartState() {
     Fixture f;
-    TForm2& d = f.dialog;
-    QCOMPARE(d.ComboBox1->count(), 15);
-    QCOMPARE(d.ComboBox1->itemText(0), QStringLiteral("Nokia"));
-    QCOMPARE(d.ComboBox1->itemText(14), QStringLiteral("другой"));
-    QCOMPARE(d.ComboBox2->count(), 14);
-    QCOMPARE(d.ComboBox2->itemText(0), QStringLiteral("не вкл."));
-    QCOMPARE(d.ComboBox2->itemText(13), QStringLiteral("другое"));
-    QCOMPARE(d.ComboBox1->itemIndex(), 0);
-    QCOMPARE(d.ComboBox1->currentText(), QStringLiteral("Nokia"));
-    QCOMPARE(d.ComboBox2->itemIndex(), 0);
-    QCOMPARE(d.ComboBox2->currentText(), QStringLiteral("не вкл."));
-    QVERIFY(d.Edit3->isHidden());
-    QVERIFY(d.Edit7->isHidden());
-    QVERIFY(d.CheckBox1->isChecked());
-    QVERIFY(d.CheckBox2->isChecked());
-    QVERIFY(!d.CheckBox3->isChecked());
-    QVERIFY(d.Label11->text().isEmpty());
-    QCOMPARE(f.main.attached.currencyLabel, d.Label11);
+    NewReceiptDialog& d = f.dialog;
+    QCOMPARE(d.manufacturerBox->count(), 15);
+    QCOMPARE(d.manufacturerBox->itemText(0), QStringLiteral("Nokia"));
+    QCOMPARE(d.manufacturerBox->itemText(14), QStringLiteral("другой"));
+    QCOMPARE(d.faultBox->count(), 14);
+    QCOMPARE(d.faultBox->itemText(0), QStringLiteral("не вкл."));
+    QCOMPARE(d.faultBox->itemText(13), QStringLiteral("другое"));
+    QCOMPARE(d.manufacturerBox->itemIndex(), 0);
+    QCOMPARE(d.manufacturerBox->currentText(), QStringLiteral("Nokia"));
+    QCOMPARE(d.faultBox->itemIndex(), 0);
+    QCOMPARE(d.faultBox->currentText(), QStringLiteral("не вкл."));
+    QVERIFY(d.otherManufacturerEdit->isHidden());
+    QVERIFY(d.otherFaultEdit->isHidden());
+    QVERIFY(d.kitPhoneCheck->isChecked());
+    QVERIFY(d.kitBatteryCheck->isChecked());
+    QVERIFY(!d.kitChargerCheck->isChecked());
+    QVERIFY(d.currencyLabel->text().isEmpty());
+    QCOMPARE(f.main.attached.currencyLabel, d.currencyLabel);
 }
 
 void NewReceiptDialogTest::tabOrderFollowsTheBoxes() {
     Fixture f;
-    TForm2& d = f.dialog;
-    d.Edit3->show();
-    d.Edit7->show();
+    NewReceiptDialog& d = f.dialog;
+    d.otherManufacturerEdit->show();
+    d.otherFaultEdit->show();
     d.show();
-    const QList<QWidget*> order = {d.Edit1,     d.Edit2,     d.ComboBox1, d.Edit3,   d.Edit4,
-                                   d.Edit5,     d.Edit6,     d.ComboBox2, d.Edit7,   d.Edit8,
-                                   d.CheckBox1, d.CheckBox2, d.CheckBox3, d.BitBtn1, d.BitBtn2};
+    const QList<QWidget*> order = {
+        d.clientNameEdit,  d.clientPhoneEdit, d.manufacturerBox, d.otherManufacturerEdit,
+        d.modelEdit,       d.imeiEdit,        d.batteryNoEdit,   d.faultBox,
+        d.otherFaultEdit,  d.priceEdit,       d.kitPhoneCheck,   d.kitBatteryCheck,
+        d.kitChargerCheck, d.okButton,        d.cancelButton};
     QStringList walked;
-    QWidget* w = d.Edit1;
+    QWidget* w = d.clientNameEdit;
     for (qsizetype i = 0; i < order.size(); ++i) {
         walked << nameOf(w);
         do
@@ -184,9 +187,9 @@ void NewReceiptDialogTest::tabOrderFollowsTheBoxes() {
 
 void NewReceiptDialogTest::digitBoxesTakeOnlyDigitsDashAndDot_data() {
     QTest::addColumn<QString>("box");
-    QTest::newRow("phone") << "Edit2";
-    QTest::newRow("IMEI") << "Edit5";
-    QTest::newRow("price") << "Edit8";
+    QTest::newRow("phone") << "clientPhoneEdit";
+    QTest::newRow("IMEI") << "imeiEdit";
+    QTest::newRow("price") << "priceEdit";
 }
 
 void NewReceiptDialogTest::digitBoxesTakeOnlyDigitsDashAndDot() {
@@ -215,8 +218,8 @@ void NewReceiptDialogTest::digitBoxesTakeOnlyDigitsDashAndDot() {
 
 void NewReceiptDialogTest::otherBoxesTakeEverything() {
     Fixture f;
-    for (QLineEdit* edit :
-         {f.dialog.Edit1, f.dialog.Edit3, f.dialog.Edit4, f.dialog.Edit6, f.dialog.Edit7}) {
+    for (QLineEdit* edit : {f.dialog.clientNameEdit, f.dialog.otherManufacturerEdit,
+                            f.dialog.modelEdit, f.dialog.batteryNoEdit, f.dialog.otherFaultEdit}) {
         typeText(edit, QStringLiteral("Ab 1-.Ж"));
         QCOMPARE(edit->text(), QStringLiteral("Ab 1-.Ж"));
     }
@@ -227,36 +230,38 @@ void NewReceiptDialogTest::enterChain_data() {
     QTest::addColumn<bool>("filled");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name filled") << "Edit1" << true << "Edit2"
+    QTest::newRow("name filled") << "clientNameEdit" << true << "clientPhoneEdit"
                                  << "";
-    QTest::newRow("name empty") << "Edit1" << false << "Edit1"
+    QTest::newRow("name empty") << "clientNameEdit" << false << "clientNameEdit"
                                 << "Введите Ф.И.О.";
-    QTest::newRow("phone filled") << "Edit2" << true << "ComboBox1"
+    QTest::newRow("phone filled") << "clientPhoneEdit" << true << "manufacturerBox"
                                   << "";
-    QTest::newRow("phone empty") << "Edit2" << false << "Edit2" << PhoneMessage;
-    QTest::newRow("manufacturer list") << "ComboBox1" << true << "Edit4"
+    QTest::newRow("phone empty") << "clientPhoneEdit" << false << "clientPhoneEdit" << PhoneMessage;
+    QTest::newRow("manufacturer list") << "manufacturerBox" << true << "modelEdit"
                                        << "";
-    QTest::newRow("hand-typed manufacturer filled") << "Edit3" << true << "Edit4"
-                                                    << "";
-    QTest::newRow("hand-typed manufacturer empty") << "Edit3" << false << "Edit3"
-                                                   << "Введите производителя телефона";
-    QTest::newRow("model filled") << "Edit4" << true << "Edit5"
+    QTest::newRow("hand-typed manufacturer filled")
+        << "otherManufacturerEdit" << true << "modelEdit"
+        << "";
+    QTest::newRow("hand-typed manufacturer empty")
+        << "otherManufacturerEdit" << false << "otherManufacturerEdit"
+        << "Введите производителя телефона";
+    QTest::newRow("model filled") << "modelEdit" << true << "imeiEdit"
                                   << "";
-    QTest::newRow("model empty") << "Edit4" << false << "Edit4"
+    QTest::newRow("model empty") << "modelEdit" << false << "modelEdit"
                                  << "Введите модель телефона";
-    QTest::newRow("IMEI filled") << "Edit5" << true << "Edit6"
+    QTest::newRow("IMEI filled") << "imeiEdit" << true << "batteryNoEdit"
                                  << "";
-    QTest::newRow("IMEI empty") << "Edit5" << false << "Edit5"
+    QTest::newRow("IMEI empty") << "imeiEdit" << false << "imeiEdit"
                                 << "Введите IMEI";
-    QTest::newRow("battery filled") << "Edit6" << true << "ComboBox2"
+    QTest::newRow("battery filled") << "batteryNoEdit" << true << "faultBox"
                                     << "";
-    QTest::newRow("battery empty") << "Edit6" << false << "ComboBox2"
+    QTest::newRow("battery empty") << "batteryNoEdit" << false << "faultBox"
                                    << "";
-    QTest::newRow("fault list") << "ComboBox2" << true << "Edit8"
+    QTest::newRow("fault list") << "faultBox" << true << "priceEdit"
                                 << "";
-    QTest::newRow("hand-typed fault filled") << "Edit7" << true << "Edit8"
+    QTest::newRow("hand-typed fault filled") << "otherFaultEdit" << true << "priceEdit"
                                              << "";
-    QTest::newRow("hand-typed fault empty") << "Edit7" << false << "Edit7"
+    QTest::newRow("hand-typed fault empty") << "otherFaultEdit" << false << "otherFaultEdit"
                                             << "Введите неисправность";
 }
 
@@ -266,9 +271,9 @@ void NewReceiptDialogTest::enterChain() {
     QFETCH(QString, focus);
     QFETCH(QString, message);
     Fixture f;
-    TForm2& d = f.dialog;
-    d.Edit3->show();
-    d.Edit7->show();
+    NewReceiptDialog& d = f.dialog;
+    d.otherManufacturerEdit->show();
+    d.otherFaultEdit->show();
     d.show();
     auto* w = d.findChild<QWidget*>(box);
     w->setFocus();
@@ -285,7 +290,7 @@ void NewReceiptDialogTest::enterInThePriceBoxAcceptsTheReceipt() {
     Fixture f;
     f.open([&] {
         f.fillValid();
-        pressEnter(f.dialog.Edit8);
+        pressEnter(f.dialog.priceEdit);
         QVERIFY(!f.dialog.isVisible());
     });
     QCOMPARE(f.main.RecordCount, 1);
@@ -301,144 +306,145 @@ void NewReceiptDialogTest::enterElsewhereAnswersOnlyOnAFocusedButton() {
         f.dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
         // No default button: Enter on a check box neither accepts nor cancels.
-        f.dialog.CheckBox3->setFocus();
-        QTest::keyClick(f.dialog.CheckBox3, Qt::Key_Return);
+        f.dialog.kitChargerCheck->setFocus();
+        QTest::keyClick(f.dialog.kitChargerCheck, Qt::Key_Return);
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(f.main.RecordCount, 0);
-        f.dialog.BitBtn2->setFocus();
-        QTest::keyClick(f.dialog.BitBtn2, Qt::Key_Return);
+        f.dialog.cancelButton->setFocus();
+        QTest::keyClick(f.dialog.cancelButton, Qt::Key_Return);
         QVERIFY(!f.dialog.isVisible());
     });
     QCOMPARE(f.main.RecordCount, 0);
     f.open([&] {
         f.fillValid();
-        f.dialog.BitBtn1->setFocus();
-        QTest::keyClick(f.dialog.BitBtn1, Qt::Key_Enter);
+        f.dialog.okButton->setFocus();
+        QTest::keyClick(f.dialog.okButton, Qt::Key_Enter);
     });
     QCOMPARE(f.main.RecordCount, 1);
 }
 
 void NewReceiptDialogTest::manufacturerBoxFollowsItsText() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     d.show();
-    pickItem(d.ComboBox1, 14);
-    QVERIFY(d.Edit3->isVisible());
-    QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("Edit3"));
-    pickItem(d.ComboBox1, 3);
-    QVERIFY(d.Edit3->isHidden());
+    pickItem(d.manufacturerBox, 14);
+    QVERIFY(d.otherManufacturerEdit->isVisible());
+    QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("otherManufacturerEdit"));
+    pickItem(d.manufacturerBox, 3);
+    QVERIFY(d.otherManufacturerEdit->isHidden());
     // The text counts: typing the word opens the box as picking it does.
-    d.ComboBox1->lineEdit()->clear();
-    typeText(d.ComboBox1, QStringLiteral("друго"));
-    QVERIFY(d.Edit3->isHidden());
-    typeText(d.ComboBox1, QStringLiteral("й"));
-    QVERIFY(d.Edit3->isVisible());
-    QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("Edit3"));
-    typeText(d.ComboBox1, QStringLiteral("!"));
-    QVERIFY(d.Edit3->isHidden());
+    d.manufacturerBox->lineEdit()->clear();
+    typeText(d.manufacturerBox, QStringLiteral("друго"));
+    QVERIFY(d.otherManufacturerEdit->isHidden());
+    typeText(d.manufacturerBox, QStringLiteral("й"));
+    QVERIFY(d.otherManufacturerEdit->isVisible());
+    QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("otherManufacturerEdit"));
+    typeText(d.manufacturerBox, QStringLiteral("!"));
+    QVERIFY(d.otherManufacturerEdit->isHidden());
     d.hide();
 }
 
 void NewReceiptDialogTest::faultBoxFollowsItsSelectedItem() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     d.show();
-    pickItem(d.ComboBox2, 13);
-    QVERIFY(d.Edit7->isVisible());
-    QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("Edit7"));
-    pickItem(d.ComboBox2, 1);
-    QVERIFY(d.Edit7->isHidden());
+    pickItem(d.faultBox, 13);
+    QVERIFY(d.otherFaultEdit->isVisible());
+    QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("otherFaultEdit"));
+    pickItem(d.faultBox, 1);
+    QVERIFY(d.otherFaultEdit->isHidden());
     // Typed, the word selects no item, and the box stays hidden also after focus moves on.
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.ComboBox2->setFocus();
-    QVERIFY(d.ComboBox2->hasFocus());
-    d.ComboBox2->lineEdit()->clear();
-    typeText(d.ComboBox2, QStringLiteral("другое"));
-    QVERIFY(d.Edit7->isHidden());
-    QCOMPARE(d.ComboBox2->itemIndex(), -1);
-    d.Edit8->setFocus();
-    QCOMPARE(d.ComboBox2->itemIndex(), -1);
-    QVERIFY(d.Edit7->isHidden());
-    QVERIFY(d.Edit8->hasFocus());
-    QCOMPARE(d.ComboBox2->currentText(), QStringLiteral("другое"));
+    d.faultBox->setFocus();
+    QVERIFY(d.faultBox->hasFocus());
+    d.faultBox->lineEdit()->clear();
+    typeText(d.faultBox, QStringLiteral("другое"));
+    QVERIFY(d.otherFaultEdit->isHidden());
+    QCOMPARE(d.faultBox->itemIndex(), -1);
+    d.priceEdit->setFocus();
+    QCOMPARE(d.faultBox->itemIndex(), -1);
+    QVERIFY(d.otherFaultEdit->isHidden());
+    QVERIFY(d.priceEdit->hasFocus());
+    QCOMPARE(d.faultBox->currentText(), QStringLiteral("другое"));
     d.hide();
 }
 
 void NewReceiptDialogTest::preparationResetsOnlyWhatItShould() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.clock.set(QDateTime(QDate(2027, 1, 5), QTime(9, 0)));
     f.main.NextReceiptNo = 17;
-    d.Label11->setText(QStringLiteral("грн"));
+    d.currencyLabel->setText(QStringLiteral("грн"));
     for (QLineEdit* e : d.findChildren<QLineEdit*>())
         e->setText(QStringLiteral("1"));
-    d.ComboBox1->selectItem(5);
-    d.ComboBox2->selectItem(13);
-    d.Edit3->show();
-    d.Edit7->show();
-    d.CheckBox1->setChecked(false);
-    d.CheckBox3->setChecked(true);
+    d.manufacturerBox->selectItem(5);
+    d.faultBox->selectItem(13);
+    d.otherManufacturerEdit->show();
+    d.otherFaultEdit->show();
+    d.kitPhoneCheck->setChecked(false);
+    d.kitChargerCheck->setChecked(true);
     QString shown;
     f.open([&] {
-        shown = d.Label10->text() + " | " + d.Label9->text();
+        shown = d.receiptNoLabel->text() + " | " + d.receiptDateLabel->text();
         for (QLineEdit* e :
-             {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8})
+             {d.clientNameEdit, d.clientPhoneEdit, d.otherManufacturerEdit, d.modelEdit, d.imeiEdit,
+              d.batteryNoEdit, d.otherFaultEdit, d.priceEdit})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
-        QCOMPARE(d.ComboBox1->currentText(), QStringLiteral("Nokia"));
-        QCOMPARE(d.ComboBox1->itemIndex(), 0);
-        QCOMPARE(d.ComboBox2->currentText(), QStringLiteral("не вкл."));
-        QCOMPARE(d.ComboBox2->itemIndex(), 0);
+        QCOMPARE(d.manufacturerBox->currentText(), QStringLiteral("Nokia"));
+        QCOMPARE(d.manufacturerBox->itemIndex(), 0);
+        QCOMPARE(d.faultBox->currentText(), QStringLiteral("не вкл."));
+        QCOMPARE(d.faultBox->itemIndex(), 0);
         // The program's own selection runs no change handling.
-        QVERIFY(d.Edit3->isVisible());
-        QVERIFY(d.Edit7->isVisible());
-        QVERIFY(!d.CheckBox1->isChecked());
-        QVERIFY(d.CheckBox2->isChecked());
-        QVERIFY(d.CheckBox3->isChecked());
-        QCOMPARE(d.Label11->text(), QStringLiteral("грн"));
+        QVERIFY(d.otherManufacturerEdit->isVisible());
+        QVERIFY(d.otherFaultEdit->isVisible());
+        QVERIFY(!d.kitPhoneCheck->isChecked());
+        QVERIFY(d.kitBatteryCheck->isChecked());
+        QVERIFY(d.kitChargerCheck->isChecked());
+        QCOMPARE(d.currencyLabel->text(), QStringLiteral("грн"));
     });
     QCOMPARE(shown, QStringLiteral("Квитанция №17 | от 05.01.2027"));
-    QCOMPARE(f.ui.calls, QStringList{"modal: Form2"});
+    QCOMPARE(f.ui.calls, QStringList{"modal: NewReceiptDialog"});
 }
 
 void NewReceiptDialogTest::preparationOnScreenOnlyRefreshes() {
     Fixture f;
     f.open([&] {
-        typeText(f.dialog.Edit1, QStringLiteral("Иванов"));
+        typeText(f.dialog.clientNameEdit, QStringLiteral("Иванов"));
         f.main.NextReceiptNo = 40;
         f.dialog.prepareAndShow();
-        QVERIFY(f.dialog.Edit1->text().isEmpty());
-        QCOMPARE(f.dialog.Label10->text(), QStringLiteral("Квитанция №40"));
+        QVERIFY(f.dialog.clientNameEdit->text().isEmpty());
+        QCOMPARE(f.dialog.receiptNoLabel->text(), QStringLiteral("Квитанция №40"));
     });
-    QCOMPARE(f.ui.calls, QStringList{"modal: Form2"});
+    QCOMPARE(f.ui.calls, QStringList{"modal: NewReceiptDialog"});
 }
 
 void NewReceiptDialogTest::checksInOrderWithFocusAndMessage() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.open([&] {
-        pickItem(d.ComboBox1, 14);
-        pickItem(d.ComboBox2, 13);
+        pickItem(d.manufacturerBox, 14);
+        pickItem(d.faultBox, 13);
         const QList<QPair<QLineEdit*, QString>> steps = {
-            {d.Edit1, "Введите Ф.И.О."},
-            {d.Edit2, PhoneMessage},
-            {d.Edit3, "Введите производителя телефона"},
-            {d.Edit4, "Введите модель телефона"},
-            {d.Edit5, "Введите IMEI"},
-            {d.Edit7, "Введите неисправность"},
+            {d.clientNameEdit, "Введите Ф.И.О."},
+            {d.clientPhoneEdit, PhoneMessage},
+            {d.otherManufacturerEdit, "Введите производителя телефона"},
+            {d.modelEdit, "Введите модель телефона"},
+            {d.imeiEdit, "Введите IMEI"},
+            {d.otherFaultEdit, "Введите неисправность"},
         };
         for (const auto& [box, message] : steps) {
-            d.BitBtn1->setFocus();
+            d.okButton->setFocus();
             f.ui.calls.clear();
-            QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(d.okButton, Qt::LeftButton);
             QCOMPARE(f.ui.calls, QStringList{"message: " + message});
             QCOMPARE(nameOf(d.focusWidget()), box->objectName());
             QCOMPARE(f.main.RecordCount, 0);
             QVERIFY(d.isVisible());
-            typeText(box, box == d.Edit2 ? QStringLiteral("-") : QStringLiteral("x1"));
+            typeText(box, box == d.clientPhoneEdit ? QStringLiteral("-") : QStringLiteral("x1"));
         }
         f.ui.calls.clear();
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
         QCOMPARE(f.ui.messages(), QStringList());
     });
     QCOMPARE(f.main.RecordCount, 1);
@@ -451,39 +457,39 @@ void NewReceiptDialogTest::checksInOrderWithFocusAndMessage() {
 
 void NewReceiptDialogTest::checkSixShowsTheHiddenFaultBox() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.open([&] {
         f.fillValid();
-        d.ComboBox2->lineEdit()->clear();
-        typeText(d.ComboBox2, QStringLiteral("другое"));
-        QVERIFY(d.Edit7->isHidden());
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        d.faultBox->lineEdit()->clear();
+        typeText(d.faultBox, QStringLiteral("другое"));
+        QVERIFY(d.otherFaultEdit->isHidden());
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
         QCOMPARE(f.ui.messages(), QStringList{"Введите неисправность"});
-        QVERIFY(d.Edit7->isVisible());
-        QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("Edit7"));
+        QVERIFY(d.otherFaultEdit->isVisible());
+        QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("otherFaultEdit"));
         QCOMPARE(f.main.RecordCount, 0);
-        typeText(d.Edit7, QStringLiteral("разбит экран"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        typeText(d.otherFaultEdit, QStringLiteral("разбит экран"));
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QCOMPARE(f.main.cell(ColFault, 1), QStringLiteral("разбит экран"));
 }
 
 void NewReceiptDialogTest::completeIntakeWritesTheRowInOrder() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.main.NextReceiptNo = 17;
     QList<int> written;
     connect(&f.main.table(), &QAbstractItemModel::dataChanged, this,
             [&](const QModelIndex& from) { written << from.column(); });
     f.open([&] {
-        typeText(d.Edit1, QStringLiteral("Сидоров С.С."));
-        typeText(d.Edit2, QStringLiteral("8-900-1"));
-        typeText(d.Edit4, QStringLiteral("N95 8GB"));
-        typeText(d.Edit5, QStringLiteral("3512.34"));
-        typeText(d.Edit6, QStringLiteral("BL-5F"));
-        pickItem(d.ComboBox2, 1);
-        typeText(d.Edit8, QStringLiteral("1500"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        typeText(d.clientNameEdit, QStringLiteral("Сидоров С.С."));
+        typeText(d.clientPhoneEdit, QStringLiteral("8-900-1"));
+        typeText(d.modelEdit, QStringLiteral("N95 8GB"));
+        typeText(d.imeiEdit, QStringLiteral("3512.34"));
+        typeText(d.batteryNoEdit, QStringLiteral("BL-5F"));
+        pickItem(d.faultBox, 1);
+        typeText(d.priceEdit, QStringLiteral("1500"));
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     });
     QCOMPARE(f.row(1),
@@ -495,38 +501,38 @@ void NewReceiptDialogTest::completeIntakeWritesTheRowInOrder() {
     QCOMPARE(f.main.RecordCount, 1);
     QCOMPARE(f.main.NextReceiptNo, 18);
     QCOMPARE(f.main.table().shownRowCount(), 2);
-    QVERIFY(d.Edit3->isHidden());
+    QVERIFY(d.otherManufacturerEdit->isHidden());
     QCOMPARE(f.prompts, QStringList{"over the open dialog"});
-    QCOMPARE(f.ui.calls, QStringList{"modal: Form2"});
+    QCOMPARE(f.ui.calls, QStringList{"modal: NewReceiptDialog"});
 }
 
 void NewReceiptDialogTest::handTypedTextsAndKitCodes() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.open([&] {
         f.fillValid();
-        pickItem(d.ComboBox1, 14);
-        typeText(d.Edit3, QStringLiteral("Vertu"));
-        pickItem(d.ComboBox2, 13);
-        typeText(d.Edit7, QStringLiteral("разбит"));
-        d.CheckBox1->setChecked(false);
-        d.CheckBox3->setChecked(true);
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        pickItem(d.manufacturerBox, 14);
+        typeText(d.otherManufacturerEdit, QStringLiteral("Vertu"));
+        pickItem(d.faultBox, 13);
+        typeText(d.otherFaultEdit, QStringLiteral("разбит"));
+        d.kitPhoneCheck->setChecked(false);
+        d.kitChargerCheck->setChecked(true);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QCOMPARE(f.main.cell(ColModel, 1), QStringLiteral("Vertu 3310"));
     QCOMPARE(f.main.cell(ColFault, 1), QStringLiteral("разбит"));
     QCOMPARE(f.main.cell(ColKit, 1), QStringLiteral(";АКБ;Зар"));
-    QVERIFY(d.Edit3->isHidden());
+    QVERIFY(d.otherManufacturerEdit->isHidden());
     // The fault box stays open for the next receipt; beside another fault it is ignored.
-    QVERIFY(!d.Edit7->isHidden());
+    QVERIFY(!d.otherFaultEdit->isHidden());
     f.open([&] {
         f.fillValid();
-        typeText(d.Edit7, QStringLiteral("не то"));
-        d.ComboBox1->lineEdit()->clear();
-        typeText(d.ComboBox1, QStringLiteral("Vertu"));
-        QVERIFY(d.Edit3->isHidden());
-        d.CheckBox2->setChecked(false);
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        typeText(d.otherFaultEdit, QStringLiteral("не то"));
+        d.manufacturerBox->lineEdit()->clear();
+        typeText(d.manufacturerBox, QStringLiteral("Vertu"));
+        QVERIFY(d.otherManufacturerEdit->isHidden());
+        d.kitBatteryCheck->setChecked(false);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QCOMPARE(f.main.cell(ColModel, 2), QStringLiteral("Vertu 3310"));
     QCOMPARE(f.main.cell(ColFault, 2), QStringLiteral("не вкл."));
@@ -535,20 +541,20 @@ void NewReceiptDialogTest::handTypedTextsAndKitCodes() {
 
 void NewReceiptDialogTest::twoReceiptsInARow() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.open([&] {
         f.fillValid();
-        d.CheckBox3->setChecked(true);
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        d.kitChargerCheck->setChecked(true);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     f.open([&] {
         for (QLineEdit* e : d.findChildren<QLineEdit*>())
-            if (e->parent() != d.ComboBox1 && e->parent() != d.ComboBox2)
+            if (e->parent() != d.manufacturerBox && e->parent() != d.faultBox)
                 QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
-        QVERIFY(d.CheckBox3->isChecked());
-        QCOMPARE(d.Label10->text(), QStringLiteral("Квитанция №2"));
+        QVERIFY(d.kitChargerCheck->isChecked());
+        QCOMPARE(d.receiptNoLabel->text(), QStringLiteral("Квитанция №2"));
         f.fillValid();
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QCOMPARE(f.main.RecordCount, 2);
     QCOMPARE(f.main.cell(ColReceiptNo, 2), QStringLiteral("2"));
@@ -558,11 +564,11 @@ void NewReceiptDialogTest::twoReceiptsInARow() {
 
 void NewReceiptDialogTest::cancelAndCloseWriteNothing() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     f.main.NextReceiptNo = 5;
     f.open([&] {
         f.fillValid();
-        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     });
     f.open([&] {
@@ -570,7 +576,7 @@ void NewReceiptDialogTest::cancelAndCloseWriteNothing() {
         d.close();
         QVERIFY(!d.isVisible());
         // The entries stay until the next preparation empties them.
-        QVERIFY(!d.Edit1->text().isEmpty());
+        QVERIFY(!d.clientNameEdit->text().isEmpty());
     });
     QCOMPARE(f.main.RecordCount, 0);
     QCOMPARE(f.main.NextReceiptNo, 5);
@@ -581,24 +587,25 @@ void NewReceiptDialogTest::cancelAndCloseWriteNothing() {
 
 void NewReceiptDialogTest::boxesStopAtWhatTheRegisterKeeps() {
     Fixture f;
-    TForm2& d = f.dialog;
+    NewReceiptDialog& d = f.dialog;
     const QString sixty(60, QLatin1Char('7'));
-    for (QLineEdit* e : {d.Edit1, d.Edit2, d.Edit5, d.Edit6, d.Edit7, d.Edit8}) {
+    for (QLineEdit* e : {d.clientNameEdit, d.clientPhoneEdit, d.imeiEdit, d.batteryNoEdit,
+                         d.otherFaultEdit, d.priceEdit}) {
         typeText(e, sixty);
         QCOMPARE(e->text().size(), 50);
     }
-    typeText(d.ComboBox2, sixty);
-    QCOMPARE(d.ComboBox2->currentText().size(), 50);
+    typeText(d.faultBox, sixty);
+    QCOMPARE(d.faultBox->currentText().size(), 50);
     // The manufacturer and the model share one cell: the model leaves room for both.
-    typeText(d.Edit4, sixty);
-    QCOMPARE(d.Edit4->text().size(), 50 - 6);
-    d.ComboBox1->selectItem(2); // SonyEricsson
-    QCOMPARE(d.Edit4->maxLength(), 50 - 13);
-    QCOMPARE(d.Edit4->text().size(), 37);
-    d.ComboBox1->lineEdit()->clear();
-    typeText(d.ComboBox1, sixty);
-    QCOMPARE(d.ComboBox1->currentText().size(), 48);
-    QCOMPARE(d.Edit4->maxLength(), 1);
+    typeText(d.modelEdit, sixty);
+    QCOMPARE(d.modelEdit->text().size(), 50 - 6);
+    d.manufacturerBox->selectItem(2); // SonyEricsson
+    QCOMPARE(d.modelEdit->maxLength(), 50 - 13);
+    QCOMPARE(d.modelEdit->text().size(), 37);
+    d.manufacturerBox->lineEdit()->clear();
+    typeText(d.manufacturerBox, sixty);
+    QCOMPARE(d.manufacturerBox->currentText().size(), 48);
+    QCOMPARE(d.modelEdit->maxLength(), 1);
 }
 
 void NewReceiptDialogTest::noWindowIsLeftOpen() {

@@ -1,6 +1,6 @@
 #include "intake/warranty_wording.h"
 #include "platform/program_error.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 
 #include <QtTest>
 
@@ -133,7 +133,7 @@ void WarrantyWordingTest::periodTextFailsOnAnInvalidCount_data() {
 
 void WarrantyWordingTest::periodTextFailsOnAnInvalidCount() {
     QFETCH(QString, count);
-    RecordingUi ui;
+    RecordingDialogs ui;
     bool finished = false;
     guarded([&] {
         WarrantyPeriodText(count, QStringLiteral("дней"));

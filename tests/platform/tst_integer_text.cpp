@@ -1,6 +1,6 @@
 #include "platform/integer_text.h"
 #include "platform/program_error.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 
 #include <QtTest>
 
@@ -81,7 +81,7 @@ void IntegerTextTest::refusesEverythingElse() {
 }
 
 void IntegerTextTest::failureReachesTheErrorDisplayWithTheText() {
-    RecordingUi ui;
+    RecordingDialogs ui;
     guarded([] { parseInteger(QStringLiteral("2147483648")); });
     guarded([] { parseInteger(QString()); });
     QCOMPARE(ui.calls, QStringList({"error: '2147483648' is not a valid integer value.",

@@ -10,7 +10,7 @@
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <memory>
@@ -51,17 +51,17 @@ inline QString run(const QString& program, const QStringList& arguments, int* ex
 // A shop with one receipt, its settings filled in, and the prompt that prints.
 struct Shop {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    TForm1 main;
-    TForm7* settings = nullptr;
-    TForm5* prompt = nullptr;
+    MainWindow main;
+    ReceiptSettingsDialog* settings = nullptr;
+    ReceiptPrompt* prompt = nullptr;
     QString number;
 
     Shop() {
         installFontSubstitutes();
-        settings = new TForm7(main, &main);
-        prompt = new TForm5(main, &main);
+        settings = new ReceiptSettingsDialog(main, &main);
+        prompt = new ReceiptPrompt(main, &main);
         prompt->setReceiptSettings(settings);
         // A number no other run prints, so a shared output folder can be searched for it.
         number = QString::number(QRandomGenerator::global()->bounded(100000, 999999));
@@ -78,8 +78,8 @@ struct Shop {
         main.FirmInfo = QStringLiteral("Сервис \"Мобайл\"");
         main.MasterName = QStringLiteral("Петров Пётр");
         main.MasterContacts = QStringLiteral("тел. 123-45-67");
-        settings->Edit4->setText(QStringLiteral("Спасибо за доверие"));
-        settings->Memo1->setPlainText(QStringLiteral("Срок хранения 30 дней\nПриходите ещё"));
+        settings->receiptTitleEdit->setText(QStringLiteral("Спасибо за доверие"));
+        settings->footerMemo->setPlainText(QStringLiteral("Срок хранения 30 дней\nПриходите ещё"));
         ui.calls.clear(); // what start-up said about the files of an empty directory
         forgetPrinterChoice();
         overridePrinterSystem(PrinterSystem{true, false});

@@ -7,7 +7,7 @@
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
 #include "tests/support/forwarding_line_stream.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -27,10 +27,10 @@ QString sp(int n) {
 // dialog's three boxes.
 struct Shop {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 terms{main};
-    TForm8 prompt{main};
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog terms{main};
+    CardPrompt prompt{main};
     QLineEdit count{QStringLiteral("12")};
     QComboBox unit;
     QLineEdit worksDone{QStringLiteral("замена разъёма")};
@@ -50,7 +50,7 @@ struct Shop {
         main.RecordCount = 3;
         main.CurrentRow = 2;
         main.FirmInfo = "ООО \"Связь\"";
-        terms.Memo1->setPlainText("Гарантия 12 месяцев.\n\nБез следов вскрытия.");
+        terms.termsMemo->setPlainText("Гарантия 12 месяцев.\n\nБез следов вскрытия.");
         prompt.setWarrantyTerms(&terms);
         // The period as the prompt asked for it; the conversion is the program's own, so an
         // impossible count fails as it does in the program.
@@ -126,22 +126,22 @@ void CardPromptTest::yesPrintsTheCardOfTheCurrentRow() {
     QFont termsFont(QStringLiteral("Arial"));
     termsFont.setPointSize(10);
     termsFont.setItalic(true);
-    shop.terms.Memo1->setFont(termsFont);
-    QPalette palette = shop.terms.Memo1->palette();
+    shop.terms.termsMemo->setFont(termsFont);
+    QPalette palette = shop.terms.termsMemo->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 0x80));
-    shop.terms.Memo1->setPalette(palette);
+    shop.terms.termsMemo->setPalette(palette);
     shop.printed.nameFont("terms", PrintFont{termsFont, QColor(0, 0, 0x80)});
     shop.ui.printerAnswers << true;
 
     bool openAfterYes = true;
     shop.open([&] {
-        shop.prompt.BitBtn1->click();
+        shop.prompt.yesButton->click();
         openAfterYes = shop.prompt.isVisible();
     });
 
     QVERIFY(!openAfterYes);
     // The period first, then the print dialog, then the card.
-    QCOMPARE(shop.ui.calls, QStringList({"modal: Form8", "period: 12|месяцев", "printer"}));
+    QCOMPARE(shop.ui.calls, QStringList({"modal: CardPrompt", "period: 12|месяцев", "printer"}));
     QCOMPARE(shop.streamsMade, 1);
     QCOMPARE(shop.printed.jobs, 1);
     QVERIFY(!shop.printed.open);
@@ -179,14 +179,14 @@ void CardPromptTest::aFailureLeavesThePromptOpen_data() {
     QTest::addColumn<QString>("beginFailure");
     QTest::addColumn<QStringList>("asked");
 
-    const QStringList period12 = {"modal: Form8", "period: 12|месяцев"};
+    const QStringList period12 = {"modal: CardPrompt", "period: 12|месяцев"};
     QTest::newRow("empty count: before any print dialog")
         << QString() << true << QString()
-        << QStringList(
-               {"modal: Form8", "period: |месяцев", "error: '' is not a valid integer value."});
+        << QStringList({"modal: CardPrompt", "period: |месяцев",
+                        "error: '' is not a valid integer value."});
     QTest::newRow("count out of range")
         << QStringLiteral("2147483648") << true << QString()
-        << QStringList({"modal: Form8", "period: 2147483648|месяцев",
+        << QStringList({"modal: CardPrompt", "period: 2147483648|месяцев",
                         "error: '2147483648' is not a valid integer value."});
     QTest::newRow("no printer at all")
         << QStringLiteral("12") << false << QString()
@@ -210,9 +210,9 @@ void CardPromptTest::aFailureLeavesThePromptOpen() {
 
     bool openAfterYes = false;
     shop.open([&] {
-        shop.prompt.BitBtn1->click();
+        shop.prompt.yesButton->click();
         openAfterYes = shop.prompt.isVisible();
-        shop.prompt.BitBtn2->click();
+        shop.prompt.noButton->click();
     });
 
     QVERIFY(openAfterYes);
@@ -227,11 +227,11 @@ void CardPromptTest::cancelledPrintDialogClosesThePrompt() {
     shop.ui.printerAnswers << false;
     bool openAfterYes = true;
     shop.open([&] {
-        shop.prompt.BitBtn1->click();
+        shop.prompt.yesButton->click();
         openAfterYes = shop.prompt.isVisible();
     });
     QVERIFY(!openAfterYes);
-    QCOMPARE(shop.ui.calls, QStringList({"modal: Form8", "period: 12|месяцев", "printer"}));
+    QCOMPARE(shop.ui.calls, QStringList({"modal: CardPrompt", "period: 12|месяцев", "printer"}));
     QCOMPARE(shop.streamsMade, 0);
     QCOMPARE(shop.printed.calls, QStringList());
 }
@@ -250,10 +250,10 @@ void CardPromptTest::noAndTheCloseBoxPrintNothing() {
         if (closeBox)
             shop.prompt.close();
         else
-            shop.prompt.BitBtn2->click();
+            shop.prompt.noButton->click();
     });
     QVERIFY(!shop.prompt.isVisible());
-    QCOMPARE(shop.ui.calls, QStringList({"modal: Form8"}));
+    QCOMPARE(shop.ui.calls, QStringList({"modal: CardPrompt"}));
     QCOMPARE(shop.streamsMade, 0);
 }
 
@@ -275,9 +275,10 @@ void CardPromptTest::termsAsTheMemoShowsThem() {
     QFETCH(bool, printed);
     QFETCH(int, minimumLines);
     Shop shop;
-    shop.terms.Memo1->setPlainText(memo); // Form9 has never been shown: the card still wraps
+    shop.terms.termsMemo->setPlainText(
+        memo); // the terms dialog has never been shown: the card still wraps
     shop.ui.printerAnswers << true;
-    shop.open([&] { shop.prompt.BitBtn1->click(); });
+    shop.open([&] { shop.prompt.yesButton->click(); });
 
     const QStringList lines = shop.printed.lines();
     const qsizetype signature = lines.indexOf(sp(29) + "Подпись мастера_____________");
@@ -303,35 +304,35 @@ void CardPromptTest::daHasTheFocusAtEveryShowing() {
     for (int showing = 0; showing < 2; ++showing)
         shop.open([&] {
             focused << shop.prompt.focusWidget();
-            shop.prompt.BitBtn2->setFocus();
-            shop.prompt.BitBtn2->click();
+            shop.prompt.noButton->setFocus();
+            shop.prompt.noButton->click();
         });
-    QCOMPARE(focused, QList<QWidget*>({shop.prompt.BitBtn1, shop.prompt.BitBtn1}));
+    QCOMPARE(focused, QList<QWidget*>({shop.prompt.yesButton, shop.prompt.yesButton}));
 }
 
 // Qt would make "Нет", the button after the focused one, the dialog's default as the prompt
 // shows, and draw it so whenever the prompt is behind the print dialog or an error box.
 void CardPromptTest::neitherButtonIsTheDefault() {
     Shop shop;
-    TForm8& p = shop.prompt;
-    QSignalSpy yes(p.BitBtn1, &QPushButton::clicked);
-    QSignalSpy no(p.BitBtn2, &QPushButton::clicked);
-    p.BitBtn1->setFocus();
+    CardPrompt& p = shop.prompt;
+    QSignalSpy yes(p.yesButton, &QPushButton::clicked);
+    QSignalSpy no(p.noButton, &QPushButton::clicked);
+    p.yesButton->setFocus();
     p.show();
     QApplication::setActiveWindow(&p);
     QVERIFY(QTest::qWaitForWindowActive(&p));
-    QCOMPARE(p.focusWidget(), p.BitBtn1);
+    QCOMPARE(p.focusWidget(), p.yesButton);
     QWidget over;
     over.show();
     QApplication::setActiveWindow(&over);
     QVERIFY(QTest::qWaitForWindowActive(&over));
-    QVERIFY(!p.BitBtn1->isDefault());
-    QVERIFY(!p.BitBtn2->isDefault());
+    QVERIFY(!p.yesButton->isDefault());
+    QVERIFY(!p.noButton->isDefault());
     over.hide();
     QApplication::setActiveWindow(&p);
     QVERIFY(QTest::qWaitForWindowActive(&p));
     // Enter presses the button that has the focus, and only that one.
-    QTest::keyClick(p.BitBtn1, Qt::Key_Return);
+    QTest::keyClick(p.yesButton, Qt::Key_Return);
     QCOMPARE(yes.count(), 1);
     QCOMPARE(no.count(), 0);
     p.hide();
@@ -357,7 +358,7 @@ void CardPromptTest::cardStylesAreTheHiddenLabels() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     Shop shop;
-    auto* label = shop.prompt.findChild<QLabel*>(QStringLiteral("Label%1").arg(style));
+    auto* label = shop.prompt.findChild<QLabel*>(QStringLiteral("printStyle%1").arg(style));
     QVERIFY(label);
     QCOMPARE(label->text(), QString::number(style));
     QVERIFY(label->isHidden());
@@ -373,30 +374,30 @@ void CardPromptTest::cardStylesAreTheHiddenLabels() {
 
 void CardPromptTest::layout() {
     Shop shop;
-    TForm8& p = shop.prompt;
-    QCOMPARE(p.objectName(), QStringLiteral("Form8"));
+    CardPrompt& p = shop.prompt;
+    QCOMPARE(p.objectName(), QStringLiteral("CardPrompt"));
     QCOMPARE(p.windowTitle(), QStringLiteral("Гарантийный талон"));
     QCOMPARE(p.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(p.font().pointSize(), 8);
-    QCOMPARE(p.Label1->text(), QStringLiteral("Печатать гарантийный талон?"));
-    QCOMPARE(p.Label1->geometry(), QRect(184, 16, 350, 28));
-    QCOMPARE(p.Image1->geometry(), QRect(24, 16, 113, 105));
+    QCOMPARE(p.questionLabel->text(), QStringLiteral("Печатать гарантийный талон?"));
+    QCOMPARE(p.questionLabel->geometry(), QRect(184, 16, 350, 28));
+    QCOMPARE(p.printerPicture->geometry(), QRect(24, 16, 113, 105));
     // The 113-pixel picture at its own size: its lowest rows are cut, not squeezed.
-    QCOMPARE(p.Image1->pixmap().size(), QSize(113, 113));
-    QVERIFY(!p.Image1->hasScaledContents());
-    QCOMPARE(p.BitBtn1->geometry(), QRect(184, 88, 145, 41));
-    QCOMPARE(p.BitBtn2->geometry(), QRect(376, 88, 145, 41));
-    QCOMPARE(p.BitBtn1->text(), QStringLiteral("Да"));
-    QCOMPARE(p.BitBtn2->text(), QStringLiteral("Нет"));
-    QVERIFY(!p.BitBtn1->isDefault() && !p.BitBtn2->isDefault());
-    for (QWidget* w : {static_cast<QWidget*>(p.Label1), static_cast<QWidget*>(p.BitBtn1),
-                       static_cast<QWidget*>(p.BitBtn2)}) {
+    QCOMPARE(p.printerPicture->pixmap().size(), QSize(113, 113));
+    QVERIFY(!p.printerPicture->hasScaledContents());
+    QCOMPARE(p.yesButton->geometry(), QRect(184, 88, 145, 41));
+    QCOMPARE(p.noButton->geometry(), QRect(376, 88, 145, 41));
+    QCOMPARE(p.yesButton->text(), QStringLiteral("Да"));
+    QCOMPARE(p.noButton->text(), QStringLiteral("Нет"));
+    QVERIFY(!p.yesButton->isDefault() && !p.noButton->isDefault());
+    for (QWidget* w : {static_cast<QWidget*>(p.questionLabel), static_cast<QWidget*>(p.yesButton),
+                       static_cast<QWidget*>(p.noButton)}) {
         QCOMPARE(w->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(w->font().pointSize(), 18);
         QVERIFY(w->font().bold() && w->font().italic());
     }
-    QCOMPARE(p.BitBtn1->iconSize(), QSize(32, 32));
-    QCOMPARE(p.BitBtn1->nextInFocusChain(), p.BitBtn2);
+    QCOMPARE(p.yesButton->iconSize(), QSize(32, 32));
+    QCOMPARE(p.yesButton->nextInFocusChain(), p.noButton);
 }
 
 QTEST_MAIN(CardPromptTest)

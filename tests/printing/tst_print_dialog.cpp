@@ -1,7 +1,7 @@
 #include "platform/program_error.h"
 #include "printing/print_dialog.h"
 #include "printing/printer_line_stream.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QPrinter>
@@ -43,7 +43,7 @@ private slots:
 };
 
 void PrintDialogTest::noPrinterAndNoPdfFailsBeforeShowingAnything() {
-    RecordingUi ui;
+    RecordingDialogs ui;
     overridePrinterSystem(PrinterSystem{false, false});
     QWidget owner;
     PrintDialog dialog(&owner);
@@ -52,7 +52,7 @@ void PrintDialogTest::noPrinterAndNoPdfFailsBeforeShowingAnything() {
 }
 
 void PrintDialogTest::withoutAPrinterThePdfWriterIsThePrinter() {
-    RecordingUi ui;
+    RecordingDialogs ui;
     WorkDir dir;
     overridePrinterSystem(PrinterSystem{false, true});
     ui.printerAnswers << true;
@@ -64,12 +64,12 @@ void PrintDialogTest::withoutAPrinterThePdfWriterIsThePrinter() {
 }
 
 void PrintDialogTest::theChoiceHoldsForTheWholeRun() {
-    RecordingUi ui;
+    RecordingDialogs ui;
     WorkDir dir;
     overridePrinterSystem(PrinterSystem{true, false});
     ui.printerAnswers << true << true << true;
-    QWidget form1, form5, form8;
-    PrintDialog first(&form5);
+    QWidget mainWindow, receiptPrompt, cardPrompt;
+    PrintDialog first(&receiptPrompt);
     QVERIFY(first.Execute());
     QPrinter& chosen = programPrinter();
     chosen.setCopyCount(3);
@@ -77,9 +77,9 @@ void PrintDialogTest::theChoiceHoldsForTheWholeRun() {
     // The system loses its default printer: the printer chosen in this run still counts,
     // in each of the three dialogs, with its settings.
     overridePrinterSystem(PrinterSystem{false, false});
-    PrintDialog second(&form1);
+    PrintDialog second(&mainWindow);
     QVERIFY(second.Execute());
-    PrintDialog third(&form8);
+    PrintDialog third(&cardPrompt);
     QVERIFY(third.Execute());
     QCOMPARE(&programPrinter(), &chosen);
     QCOMPARE(programPrinter().copyCount(), 3);
@@ -88,7 +88,7 @@ void PrintDialogTest::theChoiceHoldsForTheWholeRun() {
 }
 
 void PrintDialogTest::cancellingChoosesNothing() {
-    RecordingUi ui;
+    RecordingDialogs ui;
     overridePrinterSystem(PrinterSystem{true, false});
     ui.printerAnswers << false;
     PrintDialog dialog(nullptr);
@@ -117,7 +117,7 @@ void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(20, 30, 20, 20), QPageLayout::Millimeter);
     {
-        TPrinterLineStream stream(printer);
+        PrinterLineStream stream(printer);
         QFont font(QStringLiteral("Times New Roman"));
         font.setPointSize(20);
         stream.UseFont(PrintFont{font, Qt::black});
@@ -149,10 +149,10 @@ void PrintDialogTest::printerThatCannotOpenIsNotValid() {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.file(QStringLiteral("no such folder/receipt.pdf")));
-    TPrinterLineStream stream(printer);
+    PrinterLineStream stream(printer);
     QCOMPARE(thrownBy([&] { stream.BeginJob(); }), QStringLiteral("Printer selected is not valid"));
     QVERIFY(!stream.isOpen());
-    QVERIFY(!TPrinterLineStream::jobInProgress());
+    QVERIFY(!PrinterLineStream::jobInProgress());
 }
 
 QTEST_MAIN(PrintDialogTest)

@@ -52,7 +52,7 @@ void PrintStylesTest::stylesHaveTheirSizesAndStyles() {
         addPrintStyleLabels(form, CardStyleDesigns);
     else
         addPrintStyleLabels(form, ReceiptStyleDesigns);
-    const auto* label = form.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+    const auto* label = form.findChild<QLabel*>(QStringLiteral("printStyle%1").arg(number));
     QVERIFY(label);
     QCOMPARE(label->text(), QString::number(number));
     QVERIFY(label->isHidden());

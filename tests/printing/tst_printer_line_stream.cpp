@@ -13,7 +13,7 @@ PrintFont points(int size) {
 }
 
 // Runs a little script on a stream: "font:<points>", "text:<text>", "line".
-void run(TPrinterLineStream& stream, const QStringList& script) {
+void run(PrinterLineStream& stream, const QStringList& script) {
     for (const QString& step : script) {
         if (step.startsWith(QLatin1String("font:")))
             stream.UseFont(points(step.mid(5).toInt()));
@@ -32,7 +32,7 @@ void run(TPrinterLineStream& stream, const QStringList& script) {
 class PrinterLineStreamTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(!TPrinterLineStream::jobInProgress()); }
+    void init() { QVERIFY(!PrinterLineStream::jobInProgress()); }
 
     void drawsSegments_data();
     void drawsSegments();
@@ -108,7 +108,7 @@ void PrinterLineStreamTest::drawsSegments() {
     surface.width = 100;
     surface.height = 200;
     surface.charWidths = {{QLatin1Char('i'), 1}, {QLatin1Char('W'), 150}};
-    TPrinterLineStream stream(surface);
+    PrinterLineStream stream(surface);
     stream.UseFont(points(10));
     stream.BeginJob();
     run(stream, script);
@@ -123,7 +123,7 @@ void PrinterLineStreamTest::breaksPagesNearTheBottom() {
     RecordingSurface surface;
     surface.width = 100;
     surface.height = 200;
-    TPrinterLineStream stream(surface);
+    PrinterLineStream stream(surface);
     stream.UseFont(points(10));
     stream.BeginJob();
     for (int i = 0; i < 14; ++i) {
@@ -146,7 +146,7 @@ void PrinterLineStreamTest::emptyLinesBreakPagesPastTheBottom() {
     // An empty line has h = 0: the page ends only once y passes H itself.
     RecordingSurface surface;
     surface.height = 200;
-    TPrinterLineStream stream(surface);
+    PrinterLineStream stream(surface);
     stream.UseFont(points(10));
     stream.BeginJob();
     for (int i = 0; i < 20; ++i)
@@ -176,7 +176,7 @@ void PrinterLineStreamTest::sizesFontsInPointsOnThePrinter() {
     QFETCH(int, dots);
     RecordingSurface surface;
     surface.dpi = dpi;
-    TPrinterLineStream stream(surface);
+    PrinterLineStream stream(surface);
     stream.UseFont(points(size));
     stream.BeginJob();
     stream.EndJob();
@@ -211,7 +211,7 @@ void PrinterLineStreamTest::printStylesRoundHalvesAwayFromZero() {
 
 void PrinterLineStreamTest::fontIsCurrentBeforeTheJobAndAfterAPage() {
     RecordingSurface surface;
-    TPrinterLineStream stream(surface);
+    PrinterLineStream stream(surface);
     stream.UseFont(points(20));
     stream.BeginJob();
     stream.WriteText(QStringLiteral("a\fb"));
@@ -222,16 +222,16 @@ void PrinterLineStreamTest::fontIsCurrentBeforeTheJobAndAfterAPage() {
 
 void PrinterLineStreamTest::refusesASecondJob() {
     RecordingSurface first, second;
-    TPrinterLineStream stream(first);
+    PrinterLineStream stream(first);
     stream.BeginJob();
-    QVERIFY(TPrinterLineStream::jobInProgress());
+    QVERIFY(PrinterLineStream::jobInProgress());
     try {
         stream.BeginJob();
         QFAIL("a second BeginJob on the same stream was accepted");
     } catch (const ProgramError& e) {
         QCOMPARE(e.text(), QStringLiteral("Printing in progress"));
     }
-    TPrinterLineStream other(second);
+    PrinterLineStream other(second);
     try {
         other.BeginJob();
         QFAIL("a job was begun while another was open");
@@ -240,7 +240,7 @@ void PrinterLineStreamTest::refusesASecondJob() {
     }
     QVERIFY(second.calls.isEmpty());
     stream.EndJob();
-    QVERIFY(!TPrinterLineStream::jobInProgress());
+    QVERIFY(!PrinterLineStream::jobInProgress());
     other.BeginJob();
     other.EndJob();
     QCOMPARE(first.calls.count(QStringLiteral("begin")), 1);
@@ -249,7 +249,7 @@ void PrinterLineStreamTest::refusesASecondJob() {
 void PrinterLineStreamTest::printerThatCannotOpenLeavesNoJob() {
     RecordingSurface surface;
     surface.beginFailure = QStringLiteral("Printer selected is not valid");
-    TPrinterLineStream stream(surface);
+    PrinterLineStream stream(surface);
     stream.UseFont(points(12));
     try {
         stream.BeginJob();
@@ -258,7 +258,7 @@ void PrinterLineStreamTest::printerThatCannotOpenLeavesNoJob() {
         QCOMPARE(e.text(), QStringLiteral("Printer selected is not valid"));
     }
     QVERIFY(!stream.isOpen());
-    QVERIFY(!TPrinterLineStream::jobInProgress());
+    QVERIFY(!PrinterLineStream::jobInProgress());
     stream.WriteText(QStringLiteral("lost"));
     QVERIFY(surface.calls.isEmpty());
     surface.beginFailure.reset();
@@ -270,10 +270,10 @@ void PrinterLineStreamTest::printerThatCannotOpenLeavesNoJob() {
 void PrinterLineStreamTest::endsAnOpenJobWhenDestroyed() {
     RecordingSurface surface;
     {
-        TPrinterLineStream stream(surface);
+        PrinterLineStream stream(surface);
         stream.BeginJob();
     }
-    QVERIFY(!TPrinterLineStream::jobInProgress());
+    QVERIFY(!PrinterLineStream::jobInProgress());
     QCOMPARE(surface.calls.last(), QStringLiteral("end"));
 }
 

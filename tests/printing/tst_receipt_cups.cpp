@@ -84,7 +84,7 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     // The prompt's "Да", as after a new receipt.
     shop.ui.printerAnswers << true;
     shop.ui.onModal = [](QDialog& d) {
-        static_cast<TForm5&>(d).BitBtn1->click();
+        static_cast<ReceiptPrompt&>(d).yesButton->click();
         return d.result();
     };
     QDialog beneath;
@@ -106,7 +106,7 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     QStringList footer;
     for (int i = 1; i <= 120; ++i)
         footer << QStringLiteral("Строка условий %1").arg(i);
-    shop.settings->Memo1->setPlainText(footer.join(QLatin1Char('\n')));
+    shop.settings->footerMemo->setPlainText(footer.join(QLatin1Char('\n')));
     const QString directLong = shop.dir.file(QStringLiteral("direct-long.pdf"));
     printToFile(shop, directLong);
     QCOMPARE(pdfText(directLong).pages, 2);

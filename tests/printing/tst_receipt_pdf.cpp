@@ -45,7 +45,7 @@ void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
     QStringList footer;
     for (int i = 1; i <= 120; ++i)
         footer << QStringLiteral("Строка условий %1").arg(i);
-    shop.settings->Memo1->setPlainText(footer.join(QLatin1Char('\n')));
+    shop.settings->footerMemo->setPlainText(footer.join(QLatin1Char('\n')));
     const QString pdf = shop.dir.file(QStringLiteral("long.pdf"));
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,4 +1,4 @@
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 #include "printing/print_dialog.h"
 #include "printing/print_styles.h"
 #include "printing/printer_line_stream.h"
@@ -9,7 +9,7 @@
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/forwarding_line_stream.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ const QString EmptyRow = QStringLiteral("Данное поле пустое!");
 const QString PrintQuestion =
     QStringLiteral("Вы действительно хотите напечатать квитанцию для данной записи?");
 
-void fillRow(TForm1& main, int row, const QString& number) {
+void fillRow(MainWindow& main, int row, const QString& number) {
     main.setCell(ColReceiptNo, row, number);
     main.setCell(ColReceived, row, QStringLiteral("22.12.2026"));
     main.setCell(ColClient, row, QStringLiteral("Сидоров"));
@@ -74,23 +74,23 @@ private slots:
 
 private:
     std::unique_ptr<WorkDir> m_dir;
-    std::unique_ptr<RecordingUi> m_ui;
+    std::unique_ptr<RecordingDialogs> m_ui;
     std::unique_ptr<FakeClock> m_clock;
-    std::unique_ptr<TForm1> m_main;
-    TForm7* m_settings = nullptr;
-    TForm5* m_prompt = nullptr;
+    std::unique_ptr<MainWindow> m_main;
+    ReceiptSettingsDialog* m_settings = nullptr;
+    ReceiptPrompt* m_prompt = nullptr;
     RecordingLineStream m_printed;
     int m_streamsMade = 0;
 };
 
 void ReceiptPromptTest::init() {
     m_dir = std::make_unique<WorkDir>();
-    m_ui = std::make_unique<RecordingUi>();
+    m_ui = std::make_unique<RecordingDialogs>();
     m_clock = std::make_unique<FakeClock>();
-    m_main = std::make_unique<TForm1>();
+    m_main = std::make_unique<MainWindow>();
     m_ui->calls.clear(); // what start-up said about the files of an empty directory
-    m_settings = new TForm7(*m_main, m_main.get());
-    m_prompt = new TForm5(*m_main, m_main.get());
+    m_settings = new ReceiptSettingsDialog(*m_main, m_main.get());
+    m_prompt = new ReceiptPrompt(*m_main, m_main.get());
     m_prompt->setReceiptSettings(m_settings);
     m_printed = RecordingLineStream();
     m_streamsMade = 0;
@@ -116,23 +116,23 @@ void ReceiptPromptTest::cleanup() {
 }
 
 void ReceiptPromptTest::isLaidOutAsDesigned() {
-    TForm5& f = *m_prompt;
+    ReceiptPrompt& f = *m_prompt;
     QCOMPARE(f.windowTitle(), QStringLiteral("Печать"));
     QCOMPARE(f.pos(), QPoint(427, 338));
     // 550 x 201 outside: 4 px of frame on each side, 30 px of caption and frame above and
     // below, as on the other prompt and the settings windows.
     QCOMPARE(f.size(), QSize(550 - 8, 201 - 34));
-    QCOMPARE(f.Image1->geometry(), QRect(24, 16, 113, 113));
-    QVERIFY(!f.Image1->pixmap().isNull());
-    QCOMPARE(f.Label1->text(), QStringLiteral("Печатать квитанцию?"));
-    QCOMPARE(f.Label1->geometry(), QRect(168, 24, 340, 36));
-    QCOMPARE(f.Label1->font().pointSize(), 24);
-    QVERIFY(f.Label1->font().bold() && f.Label1->font().italic());
-    QCOMPARE(f.BitBtn1->text(), QStringLiteral("Да"));
-    QCOMPARE(f.BitBtn2->text(), QStringLiteral("Нет"));
-    QCOMPARE(f.BitBtn1->geometry(), QRect(176, 96, 113, 41));
-    QCOMPARE(f.BitBtn2->geometry(), QRect(336, 96, 113, 41));
-    for (QPushButton* b : {f.BitBtn1, f.BitBtn2}) {
+    QCOMPARE(f.printerPicture->geometry(), QRect(24, 16, 113, 113));
+    QVERIFY(!f.printerPicture->pixmap().isNull());
+    QCOMPARE(f.questionLabel->text(), QStringLiteral("Печатать квитанцию?"));
+    QCOMPARE(f.questionLabel->geometry(), QRect(168, 24, 340, 36));
+    QCOMPARE(f.questionLabel->font().pointSize(), 24);
+    QVERIFY(f.questionLabel->font().bold() && f.questionLabel->font().italic());
+    QCOMPARE(f.yesButton->text(), QStringLiteral("Да"));
+    QCOMPARE(f.noButton->text(), QStringLiteral("Нет"));
+    QCOMPARE(f.yesButton->geometry(), QRect(176, 96, 113, 41));
+    QCOMPARE(f.noButton->geometry(), QRect(336, 96, 113, 41));
+    for (QPushButton* b : {f.yesButton, f.noButton}) {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pointSize(), 16);
         QVERIFY(b->font().bold() && b->font().italic());
@@ -140,13 +140,13 @@ void ReceiptPromptTest::isLaidOutAsDesigned() {
         QCOMPARE(b->iconSize(), QSize(32, 32));
         QVERIFY(!b->isDefault());
     }
-    QCOMPARE(f.BitBtn1->nextInFocusChain(), f.BitBtn2);
+    QCOMPARE(f.yesButton->nextInFocusChain(), f.noButton);
 
     bool yesFocused = false, stayed = false;
     m_ui->onModal = [&](QDialog& d) {
-        auto& prompt = static_cast<TForm5&>(d);
+        auto& prompt = static_cast<ReceiptPrompt&>(d);
         QApplication::setActiveWindow(&prompt);
-        yesFocused = prompt.focusWidget() == prompt.BitBtn1;
+        yesFocused = prompt.focusWidget() == prompt.yesButton;
         // Escape is no cancel button: the prompt stays.
         QTest::keyClick(&prompt, Qt::Key_Escape);
         stayed = prompt.isVisible();
@@ -155,7 +155,7 @@ void ReceiptPromptTest::isLaidOutAsDesigned() {
     };
     QDialog beneath;
     m_prompt->showForNewReceipt(beneath);
-    QCOMPARE(m_ui->calls, QStringList{"modal: Form5"});
+    QCOMPARE(m_ui->calls, QStringList{"modal: ReceiptPrompt"});
     QVERIFY(yesFocused);
     QVERIFY(stayed);
 }
@@ -177,7 +177,7 @@ void ReceiptPromptTest::carriesTheReceiptStylesOnHiddenLabels() {
     QFETCH(int, points);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    const auto* label = m_prompt->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+    const auto* label = m_prompt->findChild<QLabel*>(QStringLiteral("printStyle%1").arg(number));
     QVERIFY(label);
     QCOMPARE(label->text(), QString::number(number));
     QVERIFY(label->isHidden());
@@ -194,19 +194,19 @@ void ReceiptPromptTest::carriesTheReceiptStylesOnHiddenLabels() {
 void ReceiptPromptTest::yesCancelledLeavesThePromptOpenAndNoThenMarksMinus() {
     m_ui->printerAnswers << false;
     m_ui->onModal = [this](QDialog& d) {
-        auto& prompt = static_cast<TForm5&>(d);
-        prompt.BitBtn1->click();
+        auto& prompt = static_cast<ReceiptPrompt&>(d);
+        prompt.yesButton->click();
         [&] {
             QVERIFY(prompt.isVisible());
             QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QString());
             QCOMPARE(m_streamsMade, 0);
         }();
-        prompt.BitBtn2->click();
+        prompt.noButton->click();
         return prompt.result();
     };
     QDialog beneath;
     m_prompt->showForNewReceipt(beneath);
-    QCOMPARE(m_ui->calls, (QStringList{"modal: Form5", "printer"}));
+    QCOMPARE(m_ui->calls, (QStringList{"modal: ReceiptPrompt", "printer"}));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QStringLiteral("-"));
     QCOMPARE(m_main->cell(ColReceiptPrinted, 1), QString());
     // The mark is in the register file at once: it survives the program's end.
@@ -220,13 +220,13 @@ void ReceiptPromptTest::yesFailingTellsThePrinterFailure_data() {
     QTest::addColumn<QString>("beginFailure");
     QTest::addColumn<QStringList>("asked");
     QTest::newRow("no default printer")
-        << false << QString() << QStringList{"modal: Form5", "message: " + PrintFailed};
+        << false << QString() << QStringList{"modal: ReceiptPrompt", "message: " + PrintFailed};
     QTest::newRow("printer not valid")
         << true << QStringLiteral("Printer selected is not valid")
-        << QStringList{"modal: Form5", "printer", "message: " + PrintFailed};
+        << QStringList{"modal: ReceiptPrompt", "printer", "message: " + PrintFailed};
     QTest::newRow("printing in progress")
         << true << QStringLiteral("Printing in progress")
-        << QStringList{"modal: Form5", "printer", "message: " + PrintFailed};
+        << QStringList{"modal: ReceiptPrompt", "printer", "message: " + PrintFailed};
 }
 
 void ReceiptPromptTest::yesFailingTellsThePrinterFailure() {
@@ -239,8 +239,8 @@ void ReceiptPromptTest::yesFailingTellsThePrinterFailure() {
     m_ui->printerAnswers << true;
     bool stayedOpen = false;
     m_ui->onModal = [&](QDialog& d) {
-        auto& prompt = static_cast<TForm5&>(d);
-        prompt.BitBtn1->click();
+        auto& prompt = static_cast<ReceiptPrompt&>(d);
+        prompt.yesButton->click();
         stayedOpen = prompt.isVisible();
         prompt.reject(); // the close box
         return prompt.result();
@@ -252,19 +252,19 @@ void ReceiptPromptTest::yesFailingTellsThePrinterFailure() {
     QCOMPARE(m_main->cell(ColReceiptPrinted, 2), QString());
     QVERIFY(!m_dir->exists(QStringLiteral("base.dat")));
     QVERIFY(!m_printed.open);
-    QVERIFY(!TPrinterLineStream::jobInProgress());
+    QVERIFY(!PrinterLineStream::jobInProgress());
 }
 
 void ReceiptPromptTest::yesPrintsMarksPlusAndEndsTheNewReceiptDialog() {
     m_ui->printerAnswers << true;
     QDialog beneath;
-    beneath.setObjectName(QStringLiteral("Form2"));
+    beneath.setObjectName(QStringLiteral("NewReceiptDialog"));
     bool beneathShown = false;
     m_ui->onModal = [&](QDialog& d) {
-        auto& prompt = static_cast<TForm5&>(d);
+        auto& prompt = static_cast<ReceiptPrompt&>(d);
         // The new receipt dialog stays beneath the prompt while it is up.
         beneathShown = beneath.isVisible();
-        prompt.BitBtn1->click();
+        prompt.yesButton->click();
         return prompt.result();
     };
     beneath.show();
@@ -348,21 +348,22 @@ void ReceiptPromptTest::menuFailureTellsThePrinterFailure() {
 
 void ReceiptPromptTest::readsSettingsAsTheyStandNow() {
     m_main->FirmInfo = QStringLiteral("Фирма");
-    m_settings->Edit4->setText(QStringLiteral("Заголовок, набранный и не сохранённый"));
+    m_settings->receiptTitleEdit->setText(QStringLiteral("Заголовок, набранный и не сохранённый"));
     QFont footer(QStringLiteral("Arial"));
     footer.setPointSize(14);
-    m_settings->Memo1->setFont(footer);
-    QPalette palette = m_settings->Memo1->palette();
+    m_settings->footerMemo->setFont(footer);
+    QPalette palette = m_settings->footerMemo->palette();
     palette.setColor(QPalette::Text, Qt::blue);
-    m_settings->Memo1->setPalette(palette);
+    m_settings->footerMemo->setPalette(palette);
     const QString longLine = QStringLiteral(
         "Гарантия распространяется только на замененные детали и не распространяется на "
         "механические повреждения");
-    m_settings->Memo1->setPlainText(QStringLiteral("Спасибо!\n") + longLine + QStringLiteral("\n"));
+    m_settings->footerMemo->setPlainText(QStringLiteral("Спасибо!\n") + longLine +
+                                         QStringLiteral("\n"));
 
     const ReceiptContent r = m_prompt->receiptOf(1);
     QCOMPARE(r.firmInfo, QStringLiteral("Фирма"));
-    QCOMPARE(r.heading, m_settings->Edit4->text());
+    QCOMPARE(r.heading, m_settings->receiptTitleEdit->text());
     QVERIFY2(r.footerLines.size() >= 3, qPrintable(r.footerLines.join(QLatin1Char('|'))));
     QCOMPARE(r.footerLines.first(), QStringLiteral("Спасибо!"));
     QCOMPARE(r.footerLines.mid(1).join(QString()), longLine);

@@ -6,7 +6,7 @@
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QComboBox>
@@ -27,10 +27,10 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 terms(main);
-    TForm8 prompt(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog terms(main);
+    CardPrompt prompt(main);
     prompt.setWarrantyTerms(&terms);
     // The intake's wording is not linked here; for 12 "месяцев" it gives what this stand-in
     // gives, so the kept PDF shows the card as the program prints it.
@@ -48,9 +48,9 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     main.FirmInfo = "ООО \"Связь\", ул. Ленина, 1";
     QFont termsFont(QStringLiteral("Times New Roman"));
     termsFont.setPointSize(12);
-    terms.Memo1->setFont(termsFont);
-    terms.Memo1->setPlainText("Гарантия распространяется на выполненные работы.\n\n"
-                              "Гарантия не действует при следах вскрытия и влаги.");
+    terms.termsMemo->setFont(termsFont);
+    terms.termsMemo->setPlainText("Гарантия распространяется на выполненные работы.\n\n"
+                                  "Гарантия не действует при следах вскрытия и влаги.");
     QLineEdit count(QStringLiteral("12"));
     QComboBox unit;
     unit.addItem(QStringLiteral("месяцев"));
@@ -66,7 +66,7 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     printer.setOutputFileName(pdf);
     ui.printerAnswers << true;
     ui.onModal = [&](QDialog& dialog) {
-        prompt.BitBtn1->click();
+        prompt.yesButton->click();
         return dialog.result();
     };
     prompt.showForIssue({&count, &unit, &worksDone});

@@ -17,7 +17,7 @@ inline RegisterSettings settings(int receipts) {
 }
 
 // Rows 1..receipts hold the sample receipts; every later row is emptied.
-inline void fill(TForm1& form, int receipts) {
+inline void fill(MainWindow& form, int receipts) {
     for (int row = 1; row <= receipts; ++row) {
         const auto cells = receipt(row);
         for (int c = 0; c < ColumnCount; ++c)
@@ -34,12 +34,12 @@ inline void fill(TForm1& form, int receipts) {
     form.MasterContacts = s.masterContacts;
     form.ReceiptTitle = s.receiptTitle;
     form.Currency = s.currency;
-    form.rc();
+    form.refreshGrid();
 }
 
 // From the sample register of receipts - 1 rows to that of `receipts`, as a new receipt
 // changes it: one row more and the counters.
-inline void grow(TForm1& form, int receipts) {
+inline void grow(MainWindow& form, int receipts) {
     const auto cells = receipt(receipts);
     for (int c = 0; c < ColumnCount; ++c)
         form.setCell(c, receipts, cells[c]);
@@ -55,7 +55,7 @@ inline QByteArray registerBytes(int receipts) {
 }
 
 // Whether the window holds exactly the sample register of `receipts` rows, as loaded.
-inline bool holds(const TForm1& form, int receipts) {
+inline bool holds(const MainWindow& form, int receipts) {
     if (form.RecordCount != receipts)
         return false;
     for (int row = 1; row <= receipts + 1; ++row) {

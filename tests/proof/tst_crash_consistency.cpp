@@ -3,7 +3,7 @@
 // SIGKILL at a random moment, 200 times. After each kill the register must load at start-up
 // without a message and hold exactly one of the images that were being saved.
 #include "tests/proof/sample_register.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +21,7 @@ constexpr int Kills = 200;
 
 // In the child: saves registers of first, first + 1, ... receipts, telling the parent the
 // size before each save (+n) and once the save has returned (-n). Never returns.
-[[noreturn]] void saveGrowingRegisters(TForm1& form, int first, int reportFd) {
+[[noreturn]] void saveGrowingRegisters(MainWindow& form, int first, int reportFd) {
     const auto tell = [reportFd](qint32 value) {
         if (::write(reportFd, &value, sizeof value) != sizeof value)
             ::_exit(1);
@@ -31,7 +31,7 @@ constexpr int Kills = 200;
     for (int receipts = first; receipts < first + 1000; ++receipts) {
         sample::grow(form, receipts);
         tell(receipts);
-        form.Save();
+        form.saveRegister();
         tell(-receipts);
     }
     ::_exit(0);
@@ -82,10 +82,10 @@ private:
 void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
     KillDir dir;
     QVERIFY(dir.isValid());
-    RecordingUi recording;
-    TForm1 saver;
+    RecordingDialogs recording;
+    MainWindow saver;
     sample::fill(saver, 1);
-    saver.Save();
+    saver.saveRegister();
     QCOMPARE(dir.read(QStringLiteral("base.dat")), sample::registerBytes(1));
 
     // ZAVLIN_CRASH_SEED repeats a run whose seed a failure printed.
@@ -101,11 +101,11 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
-        saver.Save();
+        saver.saveRegister();
         fastest = qMin(fastest, timer.nsecsElapsed());
     }
     sample::fill(saver, 1);
-    saver.Save();
+    saver.saveRegister();
     const int saveMicroseconds = int(fastest / 1000);
     std::uniform_int_distribution<int> delayMicroseconds(0, 3 * saveMicroseconds);
     std::uniform_int_distribution<int> firstSize(1, 60);
@@ -144,7 +144,7 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
         // What may be on disk: the register from before, or any the child was saving.
         const int last = saved.isEmpty() ? first : saved.last() + 1;
         recording.calls.clear();
-        TForm1 loaded;
+        MainWindow loaded;
         const QString at = QStringLiteral("kill %1 (sizes %2..%3, %4 saved)")
                                .arg(kill)
                                .arg(first)

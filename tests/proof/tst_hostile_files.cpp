@@ -9,7 +9,7 @@
 #include "register/receipt_grid.h"
 #include "tests/proof/sample_register.h"
 #include "tests/proof/syscall_faults.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ QByteArray withByte(QByteArray bytes, int offset, int value) {
     return bytes;
 }
 
-bool cellsWithin50(const TForm1& form) {
+bool cellsWithin50(const MainWindow& form) {
     for (int row = 1; row <= form.RecordCount; ++row)
         for (int c = 0; c < ColumnCount; ++c)
             if (form.cell(c, row).size() > registerfile::MaxTextLength)
@@ -127,9 +127,9 @@ void TestHostileFiles::registerFile() {
     QFETCH(int, rows);
     QFETCH(int, next);
     WorkDir dir;
-    RecordingUi recording;
+    RecordingDialogs recording;
     Hostile hostile(dir, QStringLiteral("base.dat"), Place(place), bytes);
-    TForm1 form;
+    MainWindow form;
     hostile.end();
 
     QCOMPARE(recording.messages(), refused ? QStringList{OpenFailed} : QStringList{});
@@ -142,7 +142,7 @@ void TestHostileFiles::registerFile() {
 
     // The first command that saves must not cost the file that could not be read.
     sample::fill(form, 2);
-    form.Save();
+    form.saveRegister();
     QCOMPARE(dir.read(QStringLiteral("base.dat")), sample::registerBytes(2));
     if (!refused)
         return;
@@ -185,13 +185,13 @@ void TestHostileFiles::fontFile() {
     QFont designed;
     {
         WorkDir plain;
-        RecordingUi quiet;
-        designed = TForm1().grid().font();
+        RecordingDialogs quiet;
+        designed = MainWindow().grid().font();
     }
     WorkDir dir;
-    RecordingUi recording;
+    RecordingDialogs recording;
     Hostile hostile(dir, QStringLiteral("font.dat"), Place(place), bytes);
-    TForm1 form;
+    MainWindow form;
     hostile.end();
 
     QCOMPARE(recording.messages(), QStringList{OpenFailed}); // only the missing register speaks
@@ -232,9 +232,9 @@ void TestHostileFiles::colourFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, taken);
     WorkDir dir;
-    RecordingUi recording;
+    RecordingDialogs recording;
     Hostile hostile(dir, QStringLiteral("color.dat"), Place(place), bytes);
-    TForm1 form;
+    MainWindow form;
     hostile.end();
 
     QCOMPARE(recording.calls, QStringList{QStringLiteral("message: ") + OpenFailed});
@@ -272,12 +272,12 @@ void TestHostileFiles::textFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     WorkDir dir;
-    RecordingUi recording;
+    RecordingDialogs recording;
     Hostile hostile(dir, QStringLiteral("garant.dat"), Place(place), bytes);
-    TForm1 form;
+    MainWindow form;
     QPlainTextEdit terms;
     form.attached.termsMemo = &terms;
-    form.Timer2Timer(); // the deferred step, which reads the text files
+    form.runDeferredStep(); // the deferred step, which reads the text files
     hostile.end();
 
     QCOMPARE(recording.calls, QStringList{QStringLiteral("message: ") + OpenFailed});

@@ -12,7 +12,7 @@
 #include "tests/proof/sample_register.h"
 #include "tests/proof/syscall_faults.h"
 #include "tests/support/fail_device.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/work_dir.h"
 
@@ -33,10 +33,10 @@ const QString SaveFailed = QStringLiteral("Ошибка при сохрание�
 // One of the program's writers, from the previous content of its file to the next.
 struct Writer {
     QString file;
-    std::function<void(TForm1&)> before; // puts the previous content in place
-    std::function<void(TForm1&)> change; // makes the window hold the next content
-    std::function<void(TForm1&)> save;   // the program's own saving code, as a command runs it
-    QByteArray expected;                 // what a successful save writes
+    std::function<void(MainWindow&)> before; // puts the previous content in place
+    std::function<void(MainWindow&)> change; // makes the window hold the next content
+    std::function<void(MainWindow&)> save;   // the program's own saving code, as a command runs it
+    QByteArray expected;                     // what a successful save writes
 };
 
 QStringList names(const QString& directory) {
@@ -52,45 +52,46 @@ QStringList termsLines() {
 Writer writerNamed(const QString& name) {
     if (name == QLatin1String("register"))
         return {QStringLiteral("base.dat"),
-                [](TForm1& f) {
+                [](MainWindow& f) {
                     sample::fill(f, 3);
-                    f.Save();
+                    f.saveRegister();
                 },
-                [](TForm1& f) { sample::fill(f, 4); }, [](TForm1& f) { f.Save(); },
+                [](MainWindow& f) { sample::fill(f, 4); }, [](MainWindow& f) { f.saveRegister(); },
                 sample::registerBytes(4)};
     if (name == QLatin1String("colour")) {
         ColourRecord next;
         next.inRepair = 0x00123456;
         next.rowFill = 0;
         next.reserved = {1, 2, 3};
-        return {QStringLiteral("color.dat"), [](TForm1& f) { guarded([&] { f.savecol(); }); },
-                [next](TForm1& f) { f.colours = next; },
-                [](TForm1& f) { guarded([&] { f.savecol(); }); }, encodeColourRecord(next)};
+        return {QStringLiteral("color.dat"),
+                [](MainWindow& f) { guarded([&] { f.saveColours(); }); },
+                [next](MainWindow& f) { f.colours = next; },
+                [](MainWindow& f) { guarded([&] { f.saveColours(); }); }, encodeColourRecord(next)};
     }
     if (name == QLatin1String("font")) {
-        return {QStringLiteral("font.dat"), [](TForm1& f) { guarded([&] { f.Savef(); }); },
-                [](TForm1& f) {
+        return {QStringLiteral("font.dat"), [](MainWindow& f) { guarded([&] { f.saveFonts(); }); },
+                [](MainWindow& f) {
                     QFont font(QStringLiteral("Times New Roman"));
                     font.setPixelSize(16);
                     font.setBold(true);
                     setControlFont(f.grid(), font, QColor(0x12, 0x34, 0x56));
                 },
-                [](TForm1& f) { guarded([&] { f.Savef(); }); }, QByteArray()};
+                [](MainWindow& f) { guarded([&] { f.saveFonts(); }); }, QByteArray()};
     }
     // The warranty terms text, written by its dialog's "Ok" as the program does it.
-    auto terms = std::make_shared<std::unique_ptr<TForm9>>();
-    const auto dialog = [terms](TForm1& f) -> TForm9& {
+    auto terms = std::make_shared<std::unique_ptr<WarrantyTermsDialog>>();
+    const auto dialog = [terms](MainWindow& f) -> WarrantyTermsDialog& {
         if (!*terms)
-            *terms = std::make_unique<TForm9>(f);
+            *terms = std::make_unique<WarrantyTermsDialog>(f);
         return **terms;
     };
     return {QStringLiteral("garant.dat"),
-            [dialog](TForm1& f) {
-                dialog(f).Memo1->setPlainText(QStringLiteral("old"));
-                guarded([&] { dialog(f).BitBtn1Click(); });
+            [dialog](MainWindow& f) {
+                dialog(f).termsMemo->setPlainText(QStringLiteral("old"));
+                guarded([&] { dialog(f).saveTerms(); });
             },
-            [dialog](TForm1& f) { dialog(f).Memo1->setPlainText(termsLines().join('\n')); },
-            [dialog](TForm1& f) { guarded([&] { dialog(f).BitBtn1Click(); }); },
+            [dialog](MainWindow& f) { dialog(f).termsMemo->setPlainText(termsLines().join('\n')); },
+            [dialog](MainWindow& f) { guarded([&] { dialog(f).saveTerms(); }); },
             textFileBytes(termsLines())};
 }
 
@@ -127,8 +128,8 @@ void TestWriteFaults::everyFault() {
     QFETCH(int, kind);
     QFETCH(int, error);
     WorkDir dir;
-    RecordingUi recording;
-    TForm1 form;
+    RecordingDialogs recording;
+    MainWindow form;
     Writer w = writerNamed(writer);
     w.before(form);
     const QByteArray previous = dir.read(w.file);
@@ -252,11 +253,11 @@ void TestWriteFaults::fullDiskOnTmpfs() {
                              .arg(disk.error())));
     const QString path = outer.file(QStringLiteral("disk"));
     QDir::setCurrent(path);
-    RecordingUi recording;
+    RecordingDialogs recording;
     {
-        TForm1 form;
+        MainWindow form;
         sample::fill(form, 3);
-        form.Save();
+        form.saveRegister();
         QCOMPARE(outer.read(QStringLiteral("disk/base.dat")), sample::registerBytes(3));
 
         // Fill the disk, then free one page: the four-receipt register (4512 bytes) fits
@@ -271,14 +272,14 @@ void TestWriteFaults::fullDiskOnTmpfs() {
 
         recording.calls.clear();
         sample::fill(form, 4);
-        form.Save();
+        form.saveRegister();
         QCOMPARE(recording.messages(), QStringList{SaveFailed});
         QCOMPARE(outer.read(QStringLiteral("disk/base.dat")), sample::registerBytes(3));
         QCOMPARE(names(path), (QStringList{QStringLiteral("base.dat"), QStringLiteral("filler")}));
 
         QVERIFY(QFile::remove(path + QStringLiteral("/filler")));
         recording.calls.clear();
-        form.Save();
+        form.saveRegister();
         QVERIFY2(recording.calls.isEmpty(), qPrintable(recording.calls.join('|')));
         QCOMPARE(outer.read(QStringLiteral("disk/base.dat")), sample::registerBytes(4));
     }

@@ -4,7 +4,7 @@
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -13,9 +13,9 @@
 
 struct MainWindowFixture {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>();
 
     MainWindowFixture() { ui.calls.clear(); } // start-up's own messages are not the test's
 
@@ -33,7 +33,7 @@ struct MainWindowFixture {
         form->setCell(ColIssued, row, issued);
         ++form->RecordCount;
         ++form->NextReceiptNo;
-        form->rc();
+        form->refreshGrid();
     }
 
     QStringList rowTexts(int row) const {

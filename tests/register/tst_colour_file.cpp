@@ -3,7 +3,7 @@
 
 #include "platform/program_error.h"
 #include "tests/support/failing_device.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/unprivileged.h"
 #include "tests/support/work_dir.h"
 
@@ -51,8 +51,8 @@ void ColourFileTest::reservedBytesAreWrittenBackAsRead() {
 
 void ColourFileTest::noColourFileGivesTheDefaults() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(form.colours.inRepair, 0x00FFFFu);
     QCOMPARE(form.colours.ready, 0x008000u);
     QCOMPARE(form.colours.noRepair, 0x0000FFu);
@@ -64,8 +64,8 @@ void ColourFileTest::noColourFileGivesTheDefaults() {
 void ColourFileTest::opencolTakesTheWholeRecord() {
     WorkDir dir;
     dir.write("COLOR.dat", Sample + "trailing bytes are not read");
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(form.colours, *decodeColourRecord(Sample));
 }
 
@@ -79,8 +79,8 @@ void ColourFileTest::shortOrFailingFileIsIgnored() {
     QFETCH(QByteArray, file);
     WorkDir dir;
     dir.write("color.dat", file);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(form.colours, ColourRecord{});
     QCOMPARE(ui.messages().size(), 1);
     FailingDevice failing(10, Sample);
@@ -90,11 +90,11 @@ void ColourFileTest::shortOrFailingFileIsIgnored() {
 void ColourFileTest::savecolWritesTheSettings() {
     WorkDir dir;
     dir.write("color.dat", Sample);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     form.colours.rowFill = 1;
     form.colours.ready = 0x123456;
-    form.savecol();
+    form.saveColours();
     QByteArray expected = Sample;
     expected.replace(0, 4, QByteArray("\x56\x34\x12\x00", 4));
     expected[16] = 1;
@@ -104,8 +104,8 @@ void ColourFileTest::savecolWritesTheSettings() {
 void ColourFileTest::savecolFailureIsRaisedForTheErrorDisplay() {
     WorkDir dir;
     dir.write("color.dat", Sample);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     form.colours.rowFill = 1;
     QFile::setPermissions(dir.path(),
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
@@ -116,7 +116,7 @@ void ColourFileTest::savecolFailureIsRaisedForTheErrorDisplay() {
         if (!nobody.active())
             QSKIP("running as root and the effective user cannot be changed");
         try {
-            form.savecol();
+            form.saveColours();
         } catch (const ProgramError& error) {
             raised = error.text();
         }

@@ -5,7 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/program_error.h"
 #include "tests/support/failing_device.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/unprivileged.h"
 #include "tests/support/work_dir.h"
 
@@ -204,15 +204,15 @@ void FontFileTest::unchangedFontWritesBackItsStoredHeight() {
 void FontFileTest::openfAppliesTheTableFontAndArmsTheDeferredStep() {
     WorkDir dir;
     dir.write("Font.Dat", sampleFile());
-    RecordingUi ui;
-    TForm1 form;
-    const QFont font = form.StringGrid1->font();
+    RecordingDialogs ui;
+    MainWindow form;
+    const QFont font = form.receiptGrid->font();
     QCOMPARE(font.family(), QStringLiteral("Courier New"));
     QCOMPARE(font.pixelSize(), 15);
     QVERIFY(font.bold() && font.italic() && font.underline() && !font.strikeOut());
-    QCOMPARE(form.StringGrid1->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(form.receiptGrid->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(form.fontRecord, *decodeFontRecord(sampleFile()));
-    QVERIFY(form.Timer2->isActive());
+    QVERIFY(form.deferredStepTimer->isActive());
 }
 
 void FontFileTest::missingOrShortFontFileLeavesTheDesignedFont_data() {
@@ -228,27 +228,27 @@ void FontFileTest::missingOrShortFontFileLeavesTheDesignedFont() {
     WorkDir dir;
     if (present)
         dir.write("font.dat", file);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     // As designed: "MS Sans Serif" 11 pixels, Cyrillic.
-    QCOMPARE(form.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.StringGrid1->font().pixelSize(), 11);
-    QCOMPARE(fontEntryOf(*form.StringGrid1).charset, quint8(204));
+    QCOMPARE(form.receiptGrid->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.receiptGrid->font().pixelSize(), 11);
+    QCOMPARE(fontEntryOf(*form.receiptGrid).charset, quint8(204));
     QCOMPARE(form.fontRecord, FontRecord{});
     QCOMPARE(ui.messages(), QStringList{QStringLiteral("Ошибка при открытии базы.")});
 }
 
 void FontFileTest::savefWritesAllThreeFonts() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QPlainTextEdit terms, footer;
     form.attached.termsMemo = &terms;
     form.attached.footerMemo = &footer;
     QFont table(QStringLiteral("Times New Roman"));
     table.setPixelSize(16);
     table.setBold(true);
-    setControlFont(*form.StringGrid1, table, QColor(0x11, 0x22, 0x33));
+    setControlFont(*form.receiptGrid, table, QColor(0x11, 0x22, 0x33));
     FontEntry termsEntry;
     termsEntry.height = -13;
     termsEntry.pitch = 1;
@@ -256,7 +256,7 @@ void FontFileTest::savefWritesAllThreeFonts() {
     termsEntry.charset = 0;
     termsEntry.face = QStringLiteral("Arial");
     applyFontEntry(terms, termsEntry, 0xFF000008);
-    form.Savef();
+    form.saveFonts();
     const std::optional<FontRecord> written = decodeFontRecord(dir.read("font.dat"));
     QVERIFY(written);
     QCOMPARE(dir.read("font.dat").size(), 144);
@@ -279,8 +279,8 @@ void FontFileTest::savefWritesAllThreeFonts() {
 void FontFileTest::savefFailureIsRaisedForTheErrorDisplay() {
     WorkDir dir;
     dir.write("font.dat", sampleFile());
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QFile::setPermissions(dir.path(),
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(dir.file("font.dat"), QFile::ReadOwner | QFile::ReadOther);
@@ -290,7 +290,7 @@ void FontFileTest::savefFailureIsRaisedForTheErrorDisplay() {
         if (!nobody.active())
             QSKIP("running as root and the effective user cannot be changed");
         try {
-            form.Savef();
+            form.saveFonts();
         } catch (const ProgramError& error) {
             raised = !error.text().isEmpty();
         }

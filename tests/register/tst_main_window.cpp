@@ -45,8 +45,8 @@ void MainWindowTest::windowIsDesigned() {
                        f.form->height() - f.form->menuBar()->sizeHint().height());
     for (QWidget* control :
          f.form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->objectName() == QLatin1String("Label1") ||
-            control->objectName() == QLatin1String("Label2"))
+        if (control->objectName() == QLatin1String("clockTimeLabel") ||
+            control->objectName() == QLatin1String("clockDateLabel"))
             continue; // the clock grows with its text, checked once it shows the time
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
     }
@@ -61,20 +61,22 @@ void MainWindowTest::controlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Image1") << "Image1" << QRect(16, 8, 73, 73) << "";
-    QTest::newRow("Label3") << "Label3" << QRect(104, 32, -1, -1) << "Искать";
-    QTest::newRow("Edit1") << "Edit1" << QRect(144, 29, 145, 21) << "";
-    QTest::newRow("Label4") << "Label4" << QRect(296, 32, -1, -1) << "в поле";
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(336, 29, 145, 21) << "№ квитанции";
-    QTest::newRow("Button1") << "Button1" << QRect(184, 56, 75, 17) << "Очистить";
-    QTest::newRow("Button2") << "Button2" << QRect(260, 56, 75, 17) << "Далее->";
-    QTest::newRow("Label1") << "Label1" << QRect(840, 0, -1, -1) << "";
-    QTest::newRow("Label2") << "Label2" << QRect(840, 56, -1, -1) << "";
-    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(8, 96, 1001, 473) << "";
-    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(112, 584, 217, 57) << "Новый";
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(376, 584, 217, 57) << "Удалить";
-    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(648, 584, 217, 57) << "Выдать";
-    QTest::newRow("Button3") << "Button3" << QRect(920, 568, 89, 17) << "Шрифт таблицы";
+    QTest::newRow("searchPicture") << "searchPicture" << QRect(16, 8, 73, 73) << "";
+    QTest::newRow("searchLabel") << "searchLabel" << QRect(104, 32, -1, -1) << "Искать";
+    QTest::newRow("searchEdit") << "searchEdit" << QRect(144, 29, 145, 21) << "";
+    QTest::newRow("searchFieldLabel") << "searchFieldLabel" << QRect(296, 32, -1, -1) << "в поле";
+    QTest::newRow("searchFieldBox") << "searchFieldBox" << QRect(336, 29, 145, 21) << "№ квитанции";
+    QTest::newRow("clearSearchButton")
+        << "clearSearchButton" << QRect(184, 56, 75, 17) << "Очистить";
+    QTest::newRow("searchNextButton") << "searchNextButton" << QRect(260, 56, 75, 17) << "Далее->";
+    QTest::newRow("clockTimeLabel") << "clockTimeLabel" << QRect(840, 0, -1, -1) << "";
+    QTest::newRow("clockDateLabel") << "clockDateLabel" << QRect(840, 56, -1, -1) << "";
+    QTest::newRow("receiptGrid") << "receiptGrid" << QRect(8, 96, 1001, 473) << "";
+    QTest::newRow("newReceiptButton") << "newReceiptButton" << QRect(112, 584, 217, 57) << "Новый";
+    QTest::newRow("deleteButton") << "deleteButton" << QRect(376, 584, 217, 57) << "Удалить";
+    QTest::newRow("issueButton") << "issueButton" << QRect(648, 584, 217, 57) << "Выдать";
+    QTest::newRow("tableFontButton")
+        << "tableFontButton" << QRect(920, 568, 89, 17) << "Шрифт таблицы";
 }
 
 void MainWindowTest::controlsStandAtTheirPlaces() {
@@ -99,25 +101,25 @@ void MainWindowTest::controlsStandAtTheirPlaces() {
 
 void MainWindowTest::tooltipsAndFonts() {
     MainWindowFixture f;
-    TForm1& w = *f.form;
-    QCOMPARE(w.Image1->toolTip(), QStringLiteral("Искать :)"));
-    QVERIFY(!w.Image1->pixmap().isNull());
-    QCOMPARE(w.BitBtn2->toolTip(), QStringLiteral("Создать новую квитанцию (запись)"));
-    QCOMPARE(w.BitBtn1->toolTip(), QStringLiteral("Удалить выбраную запись"));
-    for (QPushButton* big : {w.BitBtn1, w.BitBtn2, w.BitBtn3}) {
+    MainWindow& w = *f.form;
+    QCOMPARE(w.searchPicture->toolTip(), QStringLiteral("Искать :)"));
+    QVERIFY(!w.searchPicture->pixmap().isNull());
+    QCOMPARE(w.newReceiptButton->toolTip(), QStringLiteral("Создать новую квитанцию (запись)"));
+    QCOMPARE(w.deleteButton->toolTip(), QStringLiteral("Удалить выбраную запись"));
+    for (QPushButton* big : {w.deleteButton, w.newReceiptButton, w.issueButton}) {
         QCOMPARE(big->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(big->font().pixelSize(), 35);
         QVERIFY(big->font().bold());
         QVERIFY(big->font().italic());
         QVERIFY(!big->icon().isNull());
     }
-    QCOMPARE(w.Label1->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(w.Label1->font().pixelSize(), 48);
-    QCOMPARE(w.Label2->font().pixelSize(), 32);
-    QCOMPARE(w.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(w.StringGrid1->font().pixelSize(), 11);
-    QCOMPARE(w.Button1->font().pixelSize(), 11);
-    QHeaderView* header = w.StringGrid1->horizontalHeader();
+    QCOMPARE(w.clockTimeLabel->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(w.clockTimeLabel->font().pixelSize(), 48);
+    QCOMPARE(w.clockDateLabel->font().pixelSize(), 32);
+    QCOMPARE(w.receiptGrid->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w.receiptGrid->font().pixelSize(), 11);
+    QCOMPARE(w.clearSearchButton->font().pixelSize(), 11);
+    QHeaderView* header = w.receiptGrid->horizontalHeader();
     QCOMPARE(header->height(), 24);
     QCOMPARE(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignTop);
 }
@@ -128,39 +130,39 @@ void MainWindowTest::menuItems_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("N3") << "N3"
-                        << "Действия"
-                        << "Новая квитанция" << QKeySequence("Ctrl+N") << true;
-    QTest::newRow("N4") << "N4"
-                        << "Действия"
-                        << "Удалить" << QKeySequence("Del") << true;
-    QTest::newRow("N16") << "N16"
-                         << "Действия"
-                         << "Отчеты" << QKeySequence("F1") << true;
-    QTest::newRow("N6") << "N6"
-                        << "Действия"
-                        << "Печать" << QKeySequence("Ctrl+P") << true;
-    QTest::newRow("N9") << "N9"
-                        << "Действия"
-                        << "Сохранить" << QKeySequence("Ctrl+S") << false;
-    QTest::newRow("N10") << "N10"
-                         << "Действия"
-                         << "Загрузить" << QKeySequence("Ctrl+O") << false;
-    QTest::newRow("N8") << "N8"
-                        << "Настройки"
-                        << "Квитанция" << QKeySequence() << true;
-    QTest::newRow("N12") << "N12"
-                         << "Настройки"
-                         << "Гарантийный талон" << QKeySequence() << true;
-    QTest::newRow("N13") << "N13"
-                         << "Настройки"
-                         << "Общее настройки" << QKeySequence() << true;
-    QTest::newRow("N2") << "N2"
-                        << ""
-                        << "О программе" << QKeySequence("F2") << true;
-    QTest::newRow("N11") << "N11"
-                         << ""
-                         << "Выход" << QKeySequence() << true;
+    QTest::newRow("newReceiptAction") << "newReceiptAction"
+                                      << "Действия"
+                                      << "Новая квитанция" << QKeySequence("Ctrl+N") << true;
+    QTest::newRow("deleteAction") << "deleteAction"
+                                  << "Действия"
+                                  << "Удалить" << QKeySequence("Del") << true;
+    QTest::newRow("reportAction") << "reportAction"
+                                  << "Действия"
+                                  << "Отчеты" << QKeySequence("F1") << true;
+    QTest::newRow("printAction") << "printAction"
+                                 << "Действия"
+                                 << "Печать" << QKeySequence("Ctrl+P") << true;
+    QTest::newRow("saveAction") << "saveAction"
+                                << "Действия"
+                                << "Сохранить" << QKeySequence("Ctrl+S") << false;
+    QTest::newRow("loadAction") << "loadAction"
+                                << "Действия"
+                                << "Загрузить" << QKeySequence("Ctrl+O") << false;
+    QTest::newRow("receiptSettingsAction") << "receiptSettingsAction"
+                                           << "Настройки"
+                                           << "Квитанция" << QKeySequence() << true;
+    QTest::newRow("warrantyTermsAction") << "warrantyTermsAction"
+                                         << "Настройки"
+                                         << "Гарантийный талон" << QKeySequence() << true;
+    QTest::newRow("generalSettingsAction") << "generalSettingsAction"
+                                           << "Настройки"
+                                           << "Общее настройки" << QKeySequence() << true;
+    QTest::newRow("aboutAction") << "aboutAction"
+                                 << ""
+                                 << "О программе" << QKeySequence("F2") << true;
+    QTest::newRow("exitAction") << "exitAction"
+                                << ""
+                                << "Выход" << QKeySequence() << true;
 }
 
 void MainWindowTest::menuItems() {
@@ -194,24 +196,24 @@ void MainWindowTest::menuItems() {
 void MainWindowTest::menuItemsRunTheirCommands_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("command");
-    QTest::newRow("N3 new receipt") << "N3"
-                                    << "newReceipt";
-    QTest::newRow("N16 report") << "N16"
-                                << "report";
-    QTest::newRow("N6 print") << "N6"
-                              << "printReceipt";
-    QTest::newRow("N8 receipt settings") << "N8"
-                                         << "receiptSettings";
-    QTest::newRow("N12 warranty terms") << "N12"
-                                        << "warrantyTerms";
-    QTest::newRow("N13 general settings") << "N13"
-                                          << "generalSettings";
-    QTest::newRow("N2 about") << "N2"
-                              << "about";
-    QTest::newRow("BitBtn2 new receipt") << "BitBtn2"
-                                         << "newReceipt";
-    QTest::newRow("BitBtn3 edit and issue") << "BitBtn3"
-                                            << "editAndIssue";
+    QTest::newRow("new receipt action") << "newReceiptAction"
+                                        << "newReceipt";
+    QTest::newRow("report action") << "reportAction"
+                                   << "report";
+    QTest::newRow("print action") << "printAction"
+                                  << "printReceipt";
+    QTest::newRow("receipt settings action") << "receiptSettingsAction"
+                                             << "receiptSettings";
+    QTest::newRow("warranty terms action") << "warrantyTermsAction"
+                                           << "warrantyTerms";
+    QTest::newRow("general settings action") << "generalSettingsAction"
+                                             << "generalSettings";
+    QTest::newRow("about action") << "aboutAction"
+                                  << "about";
+    QTest::newRow("new receipt button") << "newReceiptButton"
+                                        << "newReceipt";
+    QTest::newRow("issue button") << "issueButton"
+                                  << "editAndIssue";
 }
 
 void MainWindowTest::menuItemsRunTheirCommands() {
@@ -219,7 +221,7 @@ void MainWindowTest::menuItemsRunTheirCommands() {
     QFETCH(QString, command);
     MainWindowFixture f;
     QStringList ran;
-    TForm1::Commands& c = f.form->commands;
+    MainWindow::Commands& c = f.form->commands;
     const auto record = [&ran](const char* what) {
         return [&ran, what] { ran << QString::fromLatin1(what); };
     };
@@ -242,10 +244,10 @@ void MainWindowTest::hiddenItemsNeverRun() {
     MainWindowFixture f;
     f.addReceipt();
     QVERIFY(f.showActive());
-    QTest::keyClick(f.form->StringGrid1, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(f.form->StringGrid1, Qt::Key_O, Qt::ControlModifier);
-    f.form->N9->trigger();
-    f.form->N10->trigger();
+    QTest::keyClick(f.form->receiptGrid, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(f.form->receiptGrid, Qt::Key_O, Qt::ControlModifier);
+    f.form->saveAction->trigger();
+    f.form->loadAction->trigger();
     // Neither Save nor Open ran: no register file, and the one receipt is still one.
     QVERIFY(!f.dir.exists(QStringLiteral("base.dat")));
     QCOMPARE(f.form->RecordCount, 1);
@@ -258,17 +260,17 @@ void MainWindowTest::delInTheSearchFieldRunsDelete() {
     f.addReceipt(QStringLiteral("Иванов"));
     f.addReceipt(QStringLiteral("Петров"));
     QVERIFY(f.showActive());
-    f.form->Edit1->setFocus();
-    f.form->ComboBox1->setCurrentIndex(1); // "Ф.И.О."
-    f.type(f.form->Edit1, QStringLiteral("Пет"));
+    f.form->searchEdit->setFocus();
+    f.form->searchFieldBox->setCurrentIndex(1); // "Ф.И.О."
+    f.type(f.form->searchEdit, QStringLiteral("Пет"));
     QCOMPARE(f.form->CurrentRow, 2);
-    f.form->Edit1->setCursorPosition(0);
+    f.form->searchEdit->setCursorPosition(0);
     f.ui.confirmAnswers.enqueue(true);
-    QTest::keyClick(f.form->Edit1, Qt::Key_Delete);
+    QTest::keyClick(f.form->searchEdit, Qt::Key_Delete);
     QCOMPARE(f.ui.calls, QStringList{QStringLiteral(
                              "confirm: Вы действительно хотите удалить данную запись?")});
     // The field kept its text: the key went to the menu, not to the editing.
-    QCOMPARE(f.form->Edit1->text(), QStringLiteral("Пет"));
+    QCOMPARE(f.form->searchEdit->text(), QStringLiteral("Пет"));
     QCOMPARE(f.form->RecordCount, 1);
     QCOMPARE(f.form->cell(ColClient, 1), QStringLiteral("Иванов"));
     f.form->close();
@@ -279,7 +281,7 @@ void MainWindowTest::shortcutsActFromEveryControl_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("command");
-    for (const char* focus : {"Edit1", "ComboBox1", "StringGrid1"}) {
+    for (const char* focus : {"searchEdit", "searchFieldBox", "receiptGrid"}) {
         const QString at = QString::fromLatin1(focus);
         QTest::addRow("Ctrl+N in %s", focus)
             << at << int(Qt::Key_N) << int(Qt::ControlModifier) << "newReceipt";
@@ -317,7 +319,7 @@ void MainWindowTest::shortcutsActFromEveryControl() {
 void MainWindowTest::exitClosesTheWindow() {
     MainWindowFixture f;
     f.form->show();
-    f.form->N11->trigger();
+    f.form->exitAction->trigger();
     QVERIFY(!f.form->isVisible());
 }
 
@@ -328,20 +330,20 @@ void MainWindowTest::tableFontButton() {
     chosen.setBold(true);
     f.ui.fontAnswers.enqueue(FontChoice{chosen, QColor(0, 0, 128)});
     f.ui.fontAnswers.enqueue(std::nullopt);
-    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
-    QCOMPARE(f.form->StringGrid1->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(f.form->StringGrid1->font().pixelSize(), 15);
-    QVERIFY(f.form->StringGrid1->font().bold());
-    QCOMPARE(f.form->StringGrid1->palette().color(QPalette::Text), QColor(0, 0, 128));
+    QTest::mouseClick(f.form->tableFontButton, Qt::LeftButton);
+    QCOMPARE(f.form->receiptGrid->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.form->receiptGrid->font().pixelSize(), 15);
+    QVERIFY(f.form->receiptGrid->font().bold());
+    QCOMPARE(f.form->receiptGrid->palette().color(QPalette::Text), QColor(0, 0, 128));
     // The header row shows the table font's colour too.
-    QCOMPARE(f.form->StringGrid1->horizontalHeader()->palette().color(QPalette::ButtonText),
+    QCOMPARE(f.form->receiptGrid->horizontalHeader()->palette().color(QPalette::ButtonText),
              QColor(0, 0, 128));
     const QByteArray confirmed = f.dir.read(QStringLiteral("font.dat"));
     QCOMPARE(confirmed.size(), 144);
-    f.dir.write(QStringLiteral("font.dat"), QByteArray()); // so the second write shows
-    QTest::mouseClick(f.form->Button3, Qt::LeftButton);    // cancelled: still written
+    f.dir.write(QStringLiteral("font.dat"), QByteArray());      // so the second write shows
+    QTest::mouseClick(f.form->tableFontButton, Qt::LeftButton); // cancelled: still written
     QCOMPARE(f.dir.read(QStringLiteral("font.dat")).mid(4, 40), confirmed.mid(4, 40));
-    QCOMPARE(f.form->StringGrid1->font().pixelSize(), 15);
+    QCOMPARE(f.form->receiptGrid->font().pixelSize(), 15);
     // The dialog opened at the designed font, then at the one confirmed in it.
     QCOMPARE(f.ui.fontInitials.size(), 2);
     QCOMPARE(f.ui.fontInitials[0].font.family(), QStringLiteral("MS Sans Serif"));

@@ -42,7 +42,7 @@ void MainWindowDeleteTest::deleteMovesTheRowsBelowUp() {
         before << f.rowTexts(r);
     f.form->grid().selectGridRow(row);
     f.ui.confirmAnswers.enqueue(true);
-    QTest::mouseClick(f.form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.form->deleteButton, Qt::LeftButton);
     QCOMPARE(f.ui.calls, QStringList{QStringLiteral(
                              "confirm: Вы действительно хотите удалить данную запись?")});
     QCOMPARE(f.form->RecordCount, count - 1);
@@ -71,7 +71,7 @@ void MainWindowDeleteTest::deletingTheOnlyReceiptLeavesTheEmptyTable() {
     MainWindowFixture f;
     f.addReceipt();
     f.ui.confirmAnswers.enqueue(true);
-    QTest::mouseClick(f.form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.form->deleteButton, Qt::LeftButton);
     QCOMPARE(f.form->RecordCount, 0);
     QCOMPARE(f.form->table().shownRowCount(), 2);
     QCOMPARE(f.rowTexts(1), QStringList(ColumnCount, QString()));
@@ -80,7 +80,7 @@ void MainWindowDeleteTest::deletingTheOnlyReceiptLeavesTheEmptyTable() {
     QCOMPARE(f.dir.read(QStringLiteral("base.dat")).size(), 0);
     // Nothing left to delete.
     f.ui.calls.clear();
-    QTest::mouseClick(f.form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.form->deleteButton, Qt::LeftButton);
     QCOMPARE(f.ui.calls, QStringList{QStringLiteral("message: В данной строчке нет записей")});
 }
 
@@ -90,7 +90,7 @@ void MainWindowDeleteTest::cancelChangesNothing() {
     f.addReceipt();
     const QStringList first = f.rowTexts(1);
     f.ui.confirmAnswers.enqueue(false);
-    QTest::mouseClick(f.form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.form->deleteButton, Qt::LeftButton);
     QCOMPARE(f.ui.calls.size(), 1);
     QCOMPARE(f.form->RecordCount, 2);
     QCOMPARE(f.rowTexts(1), first);
@@ -103,7 +103,7 @@ void MainWindowDeleteTest::emptyRowHasNoReceipt() {
     f.addReceipt();
     f.addReceipt();
     f.form->CurrentRow = 3; // as a delete of the last row leaves it
-    QTest::mouseClick(f.form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.form->deleteButton, Qt::LeftButton);
     QCOMPARE(f.ui.calls, QStringList{QStringLiteral("message: В данной строчке нет записей")});
     QCOMPARE(f.form->RecordCount, 2);
 }
@@ -114,7 +114,7 @@ void MainWindowDeleteTest::receiptNumbersAreNotReused() {
     f.addReceipt();
     f.form->grid().selectGridRow(2);
     f.ui.confirmAnswers.enqueue(true);
-    f.form->N4->trigger();
+    f.form->deleteAction->trigger();
     QCOMPARE(f.form->RecordCount, 1);
     QCOMPARE(f.form->NextReceiptNo, 3);
 }

@@ -66,9 +66,9 @@ void MainWindowSearchTest::incrementalSearch() {
     QFETCH(int, found);
     MainWindowFixture f;
     fill(f);
-    f.form->ComboBox1->setCurrentIndex(field);
+    f.form->searchFieldBox->setCurrentIndex(field);
     f.ui.calls.clear();
-    f.form->Edit1->setText(text);
+    f.form->searchEdit->setText(text);
     if (found > 0) {
         QVERIFY(f.ui.calls.isEmpty());
         QCOMPARE(f.form->CurrentRow, found);
@@ -76,7 +76,7 @@ void MainWindowSearchTest::incrementalSearch() {
         QCOMPARE(f.form->SearchNextRow, found + 1);
     } else {
         QCOMPARE(f.ui.calls, QStringList{QStringLiteral("message: Не найдено!")});
-        QCOMPARE(f.form->Edit1->selectedText(), text);
+        QCOMPARE(f.form->searchEdit->selectedText(), text);
         QCOMPARE(f.form->SearchNextRow, 1);
         QCOMPARE(f.form->CurrentRow, 1); // the empty text of the field change found row 1
     }
@@ -86,18 +86,18 @@ void MainWindowSearchTest::typingMovesTheSelectionKeyByKey() {
     MainWindowFixture f;
     fill(f);
     QVERIFY(f.showActive());
-    f.form->ComboBox1->setCurrentIndex(1);
-    f.form->Edit1->setFocus();
-    f.type(f.form->Edit1, QStringLiteral("П"));
+    f.form->searchFieldBox->setCurrentIndex(1);
+    f.form->searchEdit->setFocus();
+    f.type(f.form->searchEdit, QStringLiteral("П"));
     QCOMPARE(f.form->CurrentRow, 2);
-    f.type(f.form->Edit1, QStringLiteral("етрова"));
+    f.type(f.form->searchEdit, QStringLiteral("етрова"));
     QCOMPARE(f.form->CurrentRow, 3);
     QVERIFY(f.ui.calls.isEmpty());
     // A text that finds nothing is selected, so the next key starts a new text.
-    f.type(f.form->Edit1, QStringLiteral("я"));
+    f.type(f.form->searchEdit, QStringLiteral("я"));
     QCOMPARE(f.ui.messages(), QStringList{QStringLiteral("Не найдено!")});
-    f.type(f.form->Edit1, QStringLiteral("С"));
-    QCOMPARE(f.form->Edit1->text(), QStringLiteral("С"));
+    f.type(f.form->searchEdit, QStringLiteral("С"));
+    QCOMPARE(f.form->searchEdit->text(), QStringLiteral("С"));
     QCOMPARE(f.form->CurrentRow, 4);
     f.form->close();
 }
@@ -105,13 +105,13 @@ void MainWindowSearchTest::typingMovesTheSelectionKeyByKey() {
 void MainWindowSearchTest::choosingAnotherFieldSearchesAgain() {
     MainWindowFixture f;
     fill(f);
-    f.form->Edit1->setText(QStringLiteral("01.02.2026")); // in the receipt numbers: nothing
+    f.form->searchEdit->setText(QStringLiteral("01.02.2026")); // in the receipt numbers: nothing
     QCOMPARE(f.ui.messages().size(), 1);
-    f.form->ComboBox1->setCurrentIndex(6); // "Дата приема"
+    f.form->searchFieldBox->setCurrentIndex(6); // "Дата приема"
     QCOMPARE(f.ui.messages().size(), 1);
     QCOMPARE(f.form->CurrentRow, 1);
     QCOMPARE(f.form->SearchNextRow, 2);
-    f.form->ComboBox1->setCurrentIndex(1);
+    f.form->searchFieldBox->setCurrentIndex(1);
     QCOMPARE(f.ui.messages().size(), 2);
 }
 
@@ -131,24 +131,24 @@ void MainWindowSearchTest::nextGoesOnAndStopsAtTheEnd() {
     QFETCH(QList<int>, rows);
     MainWindowFixture f;
     fill(f);
-    f.form->Edit1->setText(QStringLiteral("x")); // something, so an empty text is a change
-    f.form->ComboBox1->setCurrentIndex(field);
-    f.form->Edit1->setText(text);
+    f.form->searchEdit->setText(QStringLiteral("x")); // something, so an empty text is a change
+    f.form->searchFieldBox->setCurrentIndex(field);
+    f.form->searchEdit->setText(text);
     f.ui.calls.clear();
     QCOMPARE(f.form->CurrentRow, rows.first());
     for (int i = 1; i < rows.size(); ++i) {
-        QTest::mouseClick(f.form->Button2, Qt::LeftButton);
+        QTest::mouseClick(f.form->searchNextButton, Qt::LeftButton);
         QCOMPARE(f.form->CurrentRow, rows[i]);
         QCOMPARE(f.form->SearchNextRow, rows[i] + 1);
     }
     QVERIFY(f.ui.calls.isEmpty());
     const int keep = f.form->SearchNextRow;
     for (int press = 1; press <= 2; ++press) {
-        QTest::mouseClick(f.form->Button2, Qt::LeftButton);
+        QTest::mouseClick(f.form->searchNextButton, Qt::LeftButton);
         QCOMPARE(f.ui.messages(), QStringList(press, QStringLiteral("Не найдено!")));
         QCOMPARE(f.form->SearchNextRow, keep);
         QCOMPARE(f.form->CurrentRow, rows.last());
-        QVERIFY(!f.form->Edit1->hasSelectedText());
+        QVERIFY(!f.form->searchEdit->hasSelectedText());
     }
 }
 
@@ -157,20 +157,21 @@ void MainWindowSearchTest::nextBeforeAnySearchStartsAtRowOne() {
     fill(f);
     QCOMPARE(f.form->SearchNextRow, 0);
     f.form->grid().selectGridRow(3);
-    QTest::mouseClick(f.form->Button2, Qt::LeftButton); // empty text, receipt numbers
+    QTest::mouseClick(f.form->searchNextButton, Qt::LeftButton); // empty text, receipt numbers
     QCOMPARE(f.form->CurrentRow, 1);
     QCOMPARE(f.form->SearchNextRow, 2);
 }
 
 void MainWindowSearchTest::withoutReceipts() {
     MainWindowFixture f;
-    f.form->Edit1->setText(QStringLiteral("1"));
+    f.form->searchEdit->setText(QStringLiteral("1"));
     QCOMPARE(f.ui.messages(), QStringList{QStringLiteral("Не найдено!")});
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton); // the empty text finds the empty row
+    QTest::mouseClick(f.form->clearSearchButton,
+                      Qt::LeftButton); // the empty text finds the empty row
     QCOMPARE(f.ui.messages().size(), 1);
     QCOMPARE(f.form->CurrentRow, 1);
     QCOMPARE(f.form->SearchNextRow, 2);
-    QTest::mouseClick(f.form->Button2, Qt::LeftButton);
+    QTest::mouseClick(f.form->searchNextButton, Qt::LeftButton);
     QCOMPARE(f.ui.messages().size(), 2);
     QCOMPARE(f.form->SearchNextRow, 2);
 }
@@ -190,15 +191,15 @@ void MainWindowSearchTest::pictureFindsTheExactClient() {
     QFETCH(int, found);
     MainWindowFixture f;
     fill(f);
-    f.form->ComboBox1->setCurrentIndex(1);
-    f.form->Edit1->setText(QStringLiteral("Сидоров"));
+    f.form->searchFieldBox->setCurrentIndex(1);
+    f.form->searchEdit->setText(QStringLiteral("Сидоров"));
     QCOMPARE(f.form->CurrentRow, 4);
     {
-        const QSignalBlocker quiet(f.form->Edit1); // the text only, no incremental search
-        f.form->Edit1->setText(text);
+        const QSignalBlocker quiet(f.form->searchEdit); // the text only, no incremental search
+        f.form->searchEdit->setText(text);
     }
     f.ui.calls.clear();
-    QTest::mouseClick(f.form->Image1, Qt::LeftButton);
+    QTest::mouseClick(f.form->searchPicture, Qt::LeftButton);
     QCOMPARE(f.form->CurrentRow, found > 0 ? found : 4);
     QVERIFY(f.ui.calls.isEmpty());
     QCOMPARE(f.form->SearchNextRow, 5); // untouched by the picture
@@ -207,10 +208,10 @@ void MainWindowSearchTest::pictureFindsTheExactClient() {
 void MainWindowSearchTest::clearEmptiesTheText() {
     MainWindowFixture f;
     fill(f);
-    f.form->ComboBox1->setCurrentIndex(1);
-    f.form->Edit1->setText(QStringLiteral("Сидоров"));
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
-    QVERIFY(f.form->Edit1->text().isEmpty());
+    f.form->searchFieldBox->setCurrentIndex(1);
+    f.form->searchEdit->setText(QStringLiteral("Сидоров"));
+    QTest::mouseClick(f.form->clearSearchButton, Qt::LeftButton);
+    QVERIFY(f.form->searchEdit->text().isEmpty());
     QCOMPARE(f.form->CurrentRow, 1);
     QCOMPARE(f.form->SearchNextRow, 2);
     QVERIFY(f.ui.calls.isEmpty());
@@ -220,7 +221,7 @@ void MainWindowSearchTest::clearOnAnEmptyFieldDoesNothing() {
     MainWindowFixture f;
     fill(f);
     f.form->grid().selectGridRow(3);
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+    QTest::mouseClick(f.form->clearSearchButton, Qt::LeftButton);
     QCOMPARE(f.form->CurrentRow, 3);
     QCOMPARE(f.form->SearchNextRow, 0);
 }
@@ -270,7 +271,7 @@ void MainWindowSearchTest::clickOnTheSelectedRowAfterDeletingTheLast() {
     ReceiptGrid& grid = f.form->grid();
     grid.selectGridRow(4);
     f.ui.confirmAnswers.enqueue(true);
-    f.form->BitBtn1Click();
+    f.form->deleteSelectedReceipt();
     QCOMPARE(f.form->CurrentRow, 4);
     QCOMPARE(grid.selectionBottom(), 3);
     // A click on the row the grid moved to makes it current.
@@ -304,10 +305,10 @@ void MainWindowSearchTest::pictureClickEndsOnThePicture() {
     MainWindowFixture f;
     fill(f);
     {
-        const QSignalBlocker quiet(f.form->Edit1);
-        f.form->Edit1->setText(QStringLiteral("Петров"));
+        const QSignalBlocker quiet(f.form->searchEdit);
+        f.form->searchEdit->setText(QStringLiteral("Петров"));
     }
-    QLabel* picture = f.form->Image1;
+    QLabel* picture = f.form->searchPicture;
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(36, 36));
     QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() + 40, 36));
     QCOMPARE(f.form->CurrentRow, 1);

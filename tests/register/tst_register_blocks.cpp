@@ -4,7 +4,7 @@
 #include "register/register_file.h"
 
 #include "tests/proof/sample_register.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QBuffer>
@@ -76,11 +76,11 @@ void RegisterBlocksTest::cellsReadAsTheirRecords() {
 void RegisterBlocksTest::saveWritesEveryRowAsItsRecord() {
     QFETCH(int, receipts);
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     sample::fill(form, receipts);
     const QStringList atStart = ui.messages(); // the start with no files says so
-    form.Save();
+    form.saveRegister();
     QCOMPARE(ui.messages(), atStart);
     QCOMPARE(dir.read(QStringLiteral("base.dat")), sample::registerBytes(receipts));
 }
@@ -88,12 +88,12 @@ void RegisterBlocksTest::saveWritesEveryRowAsItsRecord() {
 void RegisterBlocksTest::loadThenSaveGivesTheSameBytes() {
     QFETCH(int, receipts);
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     const QByteArray bytes = sample::registerBytes(receipts);
     dir.write(QStringLiteral("base.dat"), bytes);
-    TForm1 form;
+    MainWindow form;
     QVERIFY(sample::holds(form, receipts));
-    form.Save();
+    form.saveRegister();
     QCOMPARE(ui.messages(), QStringList());
     QCOMPARE(dir.read(QStringLiteral("base.dat")), bytes);
 }

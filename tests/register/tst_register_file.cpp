@@ -4,9 +4,9 @@
 #include "platform/codepage1251.h"
 
 #include "tests/support/failing_device.h"
-#include "tests/support/recording_ui.h"
-#include "tests/support/unprivileged.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/small_tmpfs.h"
+#include "tests/support/unprivileged.h"
 #include "tests/support/work_dir.h"
 
 #include <QBuffer>
@@ -84,7 +84,7 @@ ReceiptRecord sampleRecord() {
     return r;
 }
 
-void fillRow(TForm1& form, int row, const QString& number) {
+void fillRow(MainWindow& form, int row, const QString& number) {
     for (int c = 0; c < ColumnCount; ++c)
         form.setCell(c, row, QStringLiteral("r%1c%2").arg(row).arg(c));
     form.setCell(ColReceiptNo, row, number);
@@ -221,8 +221,8 @@ void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
     const QByteArray file =
         handMadeRecord(receiptTexts("1"), 3) + handMadeRecord(receiptTexts("2"), 3);
     dir.write("BASE.DAT", file);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QVERIFY(ui.messages().isEmpty());
     QCOMPARE(form.RecordCount, 2);
     QCOMPARE(form.table().shownRowCount(), 3);
@@ -235,7 +235,7 @@ void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
     QCOMPARE(form.NextReceiptNo, 3);
     QLineEdit currencyField(form.Currency);
     form.attached.currencyField = &currencyField;
-    form.Save();
+    form.saveRegister();
     QVERIFY(ui.messages().isEmpty());
     const QByteArray saved = dir.read("BASE.DAT");
     QCOMPARE(saved.size(), file.size());
@@ -253,8 +253,8 @@ void RegisterFileTest::lastRecordsSettingsWin() {
     WorkDir dir;
     dir.write("base.dat", handMadeRecord(receiptTexts("1", "Old firm", "$"), 9) +
                               handMadeRecord(receiptTexts("2", "New firm", "EUR"), 17));
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(form.FirmInfo, QStringLiteral("New firm"));
     QCOMPARE(form.Currency, QStringLiteral("EUR"));
     QCOMPARE(form.NextReceiptNo, 17);
@@ -263,8 +263,8 @@ void RegisterFileTest::lastRecordsSettingsWin() {
 void RegisterFileTest::storedNextNumberZeroIsReadAsOne() {
     WorkDir dir;
     dir.write("base.dat", handMadeRecord(receiptTexts("1"), 0));
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(form.NextReceiptNo, 1);
     QCOMPARE(form.RecordCount, 1);
 }
@@ -272,8 +272,8 @@ void RegisterFileTest::storedNextNumberZeroIsReadAsOne() {
 void RegisterFileTest::emptyFileLoadsAsAnEmptyRegister() {
     WorkDir dir;
     dir.write("base.dat", {});
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QVERIFY(ui.messages().isEmpty());
     QCOMPARE(form.RecordCount, 0);
     QCOMPARE(form.NextReceiptNo, 1);
@@ -284,31 +284,31 @@ void RegisterFileTest::emptyFileLoadsAsAnEmptyRegister() {
 
 void RegisterFileTest::emptyTableIsSavedAsAnEmptyFile() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     form.FirmInfo = QStringLiteral("Фирма");
     form.NextReceiptNo = 12;
-    form.Save();
+    form.saveRegister();
     QVERIFY(dir.exists("base.dat"));
     QCOMPARE(dir.read("base.dat"), QByteArray());
 }
 
 void RegisterFileTest::saveStopsAtTheFirstEmptyReceiptNumber() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     for (int row = 1; row <= 3; ++row)
         fillRow(form, row, QString::number(row));
     fillRow(form, 5, QStringLiteral("5")); // past a gap: not a receipt
     form.RecordCount = 1;                  // plays no part in saving
-    form.Save();
+    form.saveRegister();
     QCOMPARE(dir.read("base.dat").size(), 3 * 1128);
     // A delete: the rows move up and the last is emptied; the file is one record shorter.
     for (int c = 0; c < ColumnCount; ++c) {
         form.setCell(c, 2, form.cell(c, 3));
         form.setCell(c, 3, QString());
     }
-    form.Save();
+    form.saveRegister();
     const QByteArray after = dir.read("base.dat");
     QCOMPARE(after.size(), 2 * 1128);
     QCOMPARE(decodeReceiptRecord(QByteArrayView(after).sliced(1128)).cells[ColReceiptNo],
@@ -317,13 +317,13 @@ void RegisterFileTest::saveStopsAtTheFirstEmptyReceiptNumber() {
 
 void RegisterFileTest::saveTakesTheCurrencyFromTheCurrencyField() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     fillRow(form, 1, QStringLiteral("1"));
     form.NextReceiptNo = 2;
     QLineEdit currencyField(QString(60, QChar(0x0433)));
     form.attached.currencyField = &currencyField;
-    form.Save();
+    form.saveRegister();
     QCOMPARE(form.Currency, QString(50, QChar(0x0433)));
     const ReceiptRecord stored = decodeReceiptRecord(dir.read("base.dat"));
     QCOMPARE(stored.settings.currency, QString(50, QChar(0x0433)));
@@ -332,12 +332,12 @@ void RegisterFileTest::saveTakesTheCurrencyFromTheCurrencyField() {
 
 void RegisterFileTest::saveWithNoReceiptLeavesTheCurrency() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     form.Currency = QStringLiteral("грн");
     QLineEdit currencyField(QStringLiteral("руб"));
     form.attached.currencyField = &currencyField;
-    form.Save();
+    form.saveRegister();
     QCOMPARE(form.Currency, QStringLiteral("грн"));
 }
 
@@ -345,15 +345,15 @@ void RegisterFileTest::longCellKeepsItsTextUntilRestart() {
     WorkDir dir;
     const QString longText(120, QChar(0x0431));
     {
-        RecordingUi ui;
-        TForm1 form;
+        RecordingDialogs ui;
+        MainWindow form;
         fillRow(form, 1, QStringLiteral("1"));
         form.setCell(ColFault, 1, longText);
-        form.Save();
+        form.saveRegister();
         QCOMPARE(form.cell(ColFault, 1), longText);
     }
-    RecordingUi ui;
-    TForm1 restarted;
+    RecordingDialogs ui;
+    MainWindow restarted;
     QCOMPARE(restarted.cell(ColFault, 1), longText.left(50));
 }
 
@@ -362,8 +362,8 @@ void RegisterFileTest::partWayLoadKeepsWhatWasRead() {
     const QByteArray file = handMadeRecord(receiptTexts("1", "Firm", "EUR"), 8) +
                             handMadeRecord(receiptTexts("2"), 8).left(700);
     dir.write("base.dat", file);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(ui.messages(), QStringList{OpenFailed});
     QCOMPARE(form.RecordCount, 1);
     QCOMPARE(form.cell(ColReceiptNo, 1), QStringLiteral("1"));
@@ -385,13 +385,13 @@ void RegisterFileTest::unreadRegisterIsKeptBeforeAnySave() {
     QFETCH(QByteArray, file);
     WorkDir dir;
     dir.write("base.dat", file);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(ui.messages(), QStringList{OpenFailed});
     QCOMPARE(backups(dir), QStringList{"base.dat.bak"});
     QCOMPARE(dir.read("base.dat.bak"), file);
     fillRow(form, 1, QStringLiteral("1"));
-    form.Save();
+    form.saveRegister();
     QCOMPARE(dir.read("base.dat.bak"), file);
 }
 
@@ -400,8 +400,8 @@ void RegisterFileTest::backupNameIsNeverReused() {
     dir.write("base.dat.bak", "first");
     dir.write("BASE.DAT.BAK1", "second");
     dir.write("base.dat", "broken");
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(dir.read("base.dat.bak"), QByteArray("first"));
     QCOMPARE(dir.read("BASE.DAT.BAK1"), QByteArray("second"));
     QCOMPARE(dir.read("base.dat.bak2"), QByteArray("broken"));
@@ -409,8 +409,8 @@ void RegisterFileTest::backupNameIsNeverReused() {
 
 void RegisterFileTest::missingRegisterMakesNoBackup() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(ui.messages(), QStringList{OpenFailed});
     QVERIFY(backups(dir).isEmpty());
     QCOMPARE(form.table().shownRowCount(), 2);
@@ -429,11 +429,11 @@ void RegisterFileTest::registerThatCannotBeReadIsMovedAside() {
         Unprivileged nobody;
         if (!nobody.active())
             QSKIP("running as root and the effective user cannot be changed");
-        RecordingUi ui;
-        TForm1 form;
+        RecordingDialogs ui;
+        MainWindow form;
         messages = ui.messages();
         fillRow(form, 1, QStringLiteral("1"));
-        form.Save(); // the first save after start-up must not destroy the unread register
+        form.saveRegister(); // the first save after start-up must not destroy the unread register
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(messages, QStringList{OpenFailed});
@@ -446,8 +446,8 @@ void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
     WorkDir dir;
     const QByteArray file = handMadeRecord(receiptTexts("1"), 2);
     dir.write("base.dat", file);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     fillRow(form, 2, QStringLiteral("2"));
     QFile::setPermissions(dir.file("base.dat"), QFile::ReadOwner | QFile::ReadOther);
     QFile::setPermissions(dir.path(),
@@ -456,7 +456,7 @@ void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
         Unprivileged nobody;
         if (!nobody.active())
             QSKIP("running as root and the effective user cannot be changed");
-        form.Save();
+        form.saveRegister();
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(ui.messages(), QStringList{SaveFailed});
@@ -481,11 +481,11 @@ void RegisterFileTest::saveOnAFullDiskReportsAndKeepsTheFile() {
     QStringList messages;
     {
         QDir::setCurrent(disk);
-        RecordingUi ui;
-        TForm1 form;
+        RecordingDialogs ui;
+        MainWindow form;
         for (int row = 2; row <= 100; ++row) // 100 records do not fit into 64 KiB
             fillRow(form, row, QString::number(row));
-        form.Save();
+        form.saveRegister();
         messages = ui.messages();
         QFile f(QStringLiteral("base.dat"));
         if (f.open(QIODevice::ReadOnly))

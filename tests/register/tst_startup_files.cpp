@@ -8,7 +8,7 @@
 #include "platform/memo_lines.h"
 #include "platform/text_file.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ struct LaterWindows {
     QLabel currencyLabel;
     QPlainTextEdit termsMemo, footerMemo;
     QLineEdit titleField;
-    explicit LaterWindows(TForm1& form) {
+    explicit LaterWindows(MainWindow& form) {
         QFont designed(QStringLiteral("MS Sans Serif"));
         designed.setPixelSize(11);
         termsMemo.setFont(designed);
@@ -63,8 +63,8 @@ void writeFooterTexts(const WorkDir& dir) {
     dir.write("KVIT.DAT", textFileBytes({QStringLiteral("Спасибо!")}));
 }
 
-bool deferredStepRan(const TForm1& form) {
-    return !form.Timer2->isActive();
+bool deferredStepRan(const MainWindow& form) {
+    return !form.deferredStepTimer->isActive();
 }
 } // namespace
 
@@ -83,8 +83,8 @@ private slots:
 
 void StartupFilesTest::firstStartWithNoFiles() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(ui.calls, QStringList{"message: " + OpenFailed});
     QCOMPARE(form.table().shownRowCount(), 2);
     QCOMPARE(form.RecordCount, 0);
@@ -105,8 +105,8 @@ void StartupFilesTest::footerTextsLoadEvenWithNoRegisterNorFontFile() {
     // Without this, the next "Ok" of the warranty terms would save an empty text over them.
     WorkDir dir;
     writeFooterTexts(dir);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     LaterWindows later(form);
     QTRY_VERIFY(deferredStepRan(form));
     QCOMPARE(later.termsMemo.toPlainText(), QStringLiteral("Гарантия 30 дней.\n\n2"));
@@ -123,8 +123,8 @@ void StartupFilesTest::registerWithoutFontFile() {
     WorkDir dir;
     dir.write("base.dat", registerWith(QStringLiteral("грн"), QStringLiteral("КВИТАНЦИЯ №")));
     writeFooterTexts(dir);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QVERIFY(ui.calls.isEmpty());
     QCOMPARE(form.table().shownRowCount(), 2);
     QCOMPARE(form.cell(ColClient, 1), QStringLiteral("Петров"));
@@ -148,10 +148,10 @@ void StartupFilesTest::fontFileWithoutRegister() {
     WorkDir dir;
     dir.write("font.dat", fontFile());
     writeFooterTexts(dir);
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QCOMPARE(ui.messages(), QStringList{OpenFailed});
-    QCOMPARE(form.StringGrid1->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(form.receiptGrid->font().family(), QStringLiteral("Courier New"));
     LaterWindows later(form);
     QTRY_VERIFY(deferredStepRan(form));
     QCOMPARE(later.termsMemo.font().family(), QStringLiteral("Times New Roman"));
@@ -169,8 +169,8 @@ void StartupFilesTest::footerTextsKeepTheirLeadingEmptyLines() {
     WorkDir dir;
     dir.write("garant.dat", "\r\n\r\n" + textFileBytes({QStringLiteral("Условия")}));
     dir.write("kvit.dat", textFileBytes({QString(), QStringLiteral("Спасибо!"), QString()}));
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     LaterWindows later(form);
     QTRY_VERIFY(deferredStepRan(form));
     QCOMPARE(later.termsMemo.toPlainText(), QStringLiteral("\n\nУсловия"));
@@ -182,15 +182,15 @@ void StartupFilesTest::footerTextsKeepTheirLeadingEmptyLines() {
 void StartupFilesTest::deferredStepRunsOnceAndNotTooSoon() {
     WorkDir dir;
     writeFooterTexts(dir);
-    RecordingUi ui;
+    RecordingDialogs ui;
     QElapsedTimer sinceArmed;
     sinceArmed.start();
-    TForm1 form;
+    MainWindow form;
     LaterWindows later(form);
-    QVERIFY(form.Timer2->isActive());
+    QVERIFY(form.deferredStepTimer->isActive());
     QTRY_VERIFY(!later.footerMemo.toPlainText().isEmpty());
     QVERIFY2(sinceArmed.elapsed() >= 100, qPrintable(QString::number(sinceArmed.elapsed())));
-    QVERIFY(!form.Timer2->isActive());
+    QVERIFY(!form.deferredStepTimer->isActive());
     QTest::qWait(250);
     QCOMPARE(later.footerMemo.toPlainText(), QStringLiteral("Спасибо!"));
 }
@@ -198,20 +198,20 @@ void StartupFilesTest::deferredStepRunsOnceAndNotTooSoon() {
 void StartupFilesTest::clockKeepsTheDateValues() {
     WorkDir dir;
     FakeClock clock(QDateTime(QDate(2009, 3, 5), QTime(23, 59, 58)));
-    RecordingUi ui;
-    TForm1 form;
+    RecordingDialogs ui;
+    MainWindow form;
     QVERIFY(form.TodayText.isEmpty());
     QCOMPARE(form.CurrentMonth, 0);
     QCOMPARE(form.CurrentYear, 0);
-    QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 500);
-    QCOMPARE(form.Label1->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(form.Label1->font().pixelSize(), 48);
-    QCOMPARE(form.Label2->font().pixelSize(), 32);
-    form.Timer1Timer();
+    QVERIFY(form.clockTimer->isActive());
+    QCOMPARE(form.clockTimer->interval(), 500);
+    QCOMPARE(form.clockTimeLabel->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(form.clockTimeLabel->font().pixelSize(), 48);
+    QCOMPARE(form.clockDateLabel->font().pixelSize(), 32);
+    form.tickClock();
     QCOMPARE(form.TodayText, QStringLiteral("05.03.2009"));
-    QCOMPARE(form.Label1->text(), QStringLiteral("23:59:58"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("05.03.2009"));
+    QCOMPARE(form.clockTimeLabel->text(), QStringLiteral("23:59:58"));
+    QCOMPARE(form.clockDateLabel->text(), QStringLiteral("05.03.2009"));
     QCOMPARE(form.CurrentMonth, 3);
     QCOMPARE(form.CurrentYear, 2009);
     clock.set(QDateTime(QDate(2031, 12, 31), QTime(0, 0, 1)));

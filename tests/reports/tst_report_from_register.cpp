@@ -4,7 +4,7 @@
 #include "register/main_window.h"
 #include "reports/report_window.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -103,11 +103,11 @@ void ReportFromRegisterTest::runsOnALoadedRegister() {
     const QList<Receipt> receipts = someReceipts();
     WorkDir dir;
     dir.write(QStringLiteral("base.dat"), registerFile(receipts, QStringLiteral("руб.")));
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock(QDateTime(QDate(2026, 12, 22), QTime(9, 0)));
     Program program;
-    program.Form1->Timer1Timer();
-    QCOMPARE(program.Form1->RecordCount, receipts.size());
+    program.mainWindow->tickClock();
+    QCOMPARE(program.mainWindow->RecordCount, receipts.size());
 
     // Expected, straight from the receipts written above.
     const QString wanted = month == "--" ? year
@@ -129,17 +129,17 @@ void ReportFromRegisterTest::runsOnALoadedRegister() {
 
     QStringList shown;
     ui.onModal = [&](QDialog& dialog) {
-        TForm4& form = *program.Form4;
-        form.ComboBox1->setEditText(day);
-        form.ComboBox2->setEditText(month);
-        form.ComboBox3->setEditText(year);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        shown = QStringList{form.Label9->text(), form.Label10->text(), form.Label11->text(),
-                            form.Label13->text()};
+        ReportWindow& form = *program.reportWindow;
+        form.dayBox->setEditText(day);
+        form.monthBox->setEditText(month);
+        form.yearBox->setEditText(year);
+        QTest::mouseClick(form.showButton, Qt::LeftButton);
+        shown = QStringList{form.countValueLabel->text(), form.costValueLabel->text(),
+                            form.chargedValueLabel->text(), form.totalValueLabel->text()};
         dialog.reject();
         return dialog.result();
     };
-    program.Form1->N16->trigger();
+    program.mainWindow->reportAction->trigger();
     QCOMPARE(shown,
              (QStringList{QStringLiteral("%1 шт.").arg(count), QStringLiteral("%1 руб.").arg(cost),
                           QStringLiteral("%1 руб.").arg(charged),

@@ -2,7 +2,7 @@
 #include "register/main_window.h"
 #include "reports/report_window.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -21,13 +21,13 @@ QDateTime at(int day, int month, int year) {
 // where the test puts it.
 struct Fixture {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    TForm1 main;
-    TForm4 form{main, &main};
+    MainWindow main;
+    ReportWindow form{main, &main};
 
     explicit Fixture(const QDateTime& now = at(15, 3, 2012)) : clock(now) {
-        main.Timer1Timer();
+        main.tickClock();
         main.Currency = QStringLiteral("грн.");
         ui.calls.clear(); // start-up's word about the missing register file
     }
@@ -38,17 +38,20 @@ struct Fixture {
         main.setCell(ColIssued, row, issued);
         main.setCell(ColCost, row, cost);
         main.setCell(ColCharged, row, charged);
-        main.rc();
+        main.refreshGrid();
     }
 
     QList<QLabel*> numberedLabels() const {
-        return {form.Label1,  form.Label2,  form.Label3, form.Label4, form.Label5,
-                form.Label6,  form.Label7,  form.Label8, form.Label9, form.Label10,
-                form.Label11, form.Label12, form.Label13};
+        return {form.dayLabel,          form.monthLabel,          form.yearLabel,
+                form.countCaptionLabel, form.costCaptionLabel,    form.averageCaptionLabel,
+                form.totalCaptionLabel, form.chargedCaptionLabel, form.countValueLabel,
+                form.costValueLabel,    form.chargedValueLabel,   form.averageValueLabel,
+                form.totalValueLabel};
     }
     QStringList values() const {
-        return {form.Label9->text(), form.Label10->text(), form.Label11->text(),
-                form.Label12->text(), form.Label13->text()};
+        return {form.countValueLabel->text(), form.costValueLabel->text(),
+                form.chargedValueLabel->text(), form.averageValueLabel->text(),
+                form.totalValueLabel->text()};
     }
 };
 
@@ -99,7 +102,7 @@ private slots:
 
 void ReportWindowTest::designedControls() {
     Fixture f(at(22, 12, 2026));
-    TForm4& form = f.form;
+    ReportWindow& form = f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Отчеты"));
     QCOMPARE(form.font().pixelSize(), 11);
     // 672 x 266 outside, less the frame every window of the program allows for.
@@ -108,38 +111,41 @@ void ReportWindowTest::designedControls() {
     QStringList days{"--"};
     for (int d = 1; d <= 31; ++d)
         days << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
-    QCOMPARE(itemsOf(form.ComboBox1), days);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("--"));
-    QCOMPARE(itemsOf(form.ComboBox2), (QStringList{"01", "02", "03", "04", "05", "06", "07", "08",
-                                                   "09", "10", "11", "12", "--"}));
-    QCOMPARE(form.ComboBox3->count(), 2026 - 2008 + 1);
-    QCOMPARE(form.ComboBox3->itemText(0), QStringLiteral("2008"));
-    QCOMPARE(form.ComboBox3->itemText(form.ComboBox3->count() - 1), QStringLiteral("2026"));
-    for (QComboBox* box : {form.ComboBox1, form.ComboBox2, form.ComboBox3})
+    QCOMPARE(itemsOf(form.dayBox), days);
+    QCOMPARE(form.dayBox->currentText(), QStringLiteral("--"));
+    QCOMPARE(itemsOf(form.monthBox), (QStringList{"01", "02", "03", "04", "05", "06", "07", "08",
+                                                  "09", "10", "11", "12", "--"}));
+    QCOMPARE(form.yearBox->count(), 2026 - 2008 + 1);
+    QCOMPARE(form.yearBox->itemText(0), QStringLiteral("2008"));
+    QCOMPARE(form.yearBox->itemText(form.yearBox->count() - 1), QStringLiteral("2026"));
+    for (QComboBox* box : {form.dayBox, form.monthBox, form.yearBox})
         QVERIFY(box->isEditable());
-    QCOMPARE(form.Label1->buddy(), form.ComboBox1);
-    QCOMPARE(form.Label2->buddy(), form.ComboBox2);
-    QCOMPARE(form.Label3->buddy(), form.ComboBox3);
+    QCOMPARE(form.dayLabel->buddy(), form.dayBox);
+    QCOMPARE(form.monthLabel->buddy(), form.monthBox);
+    QCOMPARE(form.yearLabel->buddy(), form.yearBox);
 
-    QCOMPARE(form.Label14->text(), QStringLiteral("Показать отчет за"));
-    QVERIFY(form.Label14->font().bold());
-    QCOMPARE(form.Label14->font().pixelSize(), 13);
-    QCOMPARE(form.Label7->text(), QStringLiteral("ИТОГО заработано:"));
-    QCOMPARE(form.Label7->font().family(), QStringLiteral("Times New Roman"));
-    QVERIFY(form.Label7->font().bold());
-    QCOMPARE(form.Label7->font().pixelSize(), 32);
-    QVERIFY(form.Label13->font().bold());
-    QCOMPARE(form.Label13->font().pixelSize(), 32);
-    QCOMPARE(form.Label13->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE((QStringList{form.Label4->text(), form.Label5->text(), form.Label8->text(),
-                          form.Label6->text()}),
+    QCOMPARE(form.periodLabel->text(), QStringLiteral("Показать отчет за"));
+    QVERIFY(form.periodLabel->font().bold());
+    QCOMPARE(form.periodLabel->font().pixelSize(), 13);
+    QCOMPARE(form.totalCaptionLabel->text(), QStringLiteral("ИТОГО заработано:"));
+    QCOMPARE(form.totalCaptionLabel->font().family(), QStringLiteral("Times New Roman"));
+    QVERIFY(form.totalCaptionLabel->font().bold());
+    QCOMPARE(form.totalCaptionLabel->font().pixelSize(), 32);
+    QVERIFY(form.totalValueLabel->font().bold());
+    QCOMPARE(form.totalValueLabel->font().pixelSize(), 32);
+    QCOMPARE(form.totalValueLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE((QStringList{form.countCaptionLabel->text(), form.costCaptionLabel->text(),
+                          form.chargedCaptionLabel->text(), form.averageCaptionLabel->text()}),
              (QStringList{"Телефонов отремонтировано:", "Себестоимость всех ремонтов",
                           "С клиентов взято:", "Средний зароботок с одного телефона"}));
 
     QCOMPARE(hiddenNames(f.numberedLabels()),
-             (QStringList{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
-                          "Label11", "Label12", "Label13"}));
-    QCOMPARE(visibleNames(f.numberedLabels()), (QStringList{"Label1", "Label2", "Label3"}));
+             (QStringList{"countCaptionLabel", "costCaptionLabel", "averageCaptionLabel",
+                          "totalCaptionLabel", "chargedCaptionLabel", "countValueLabel",
+                          "costValueLabel", "chargedValueLabel", "averageValueLabel",
+                          "totalValueLabel"}));
+    QCOMPARE(visibleNames(f.numberedLabels()),
+             (QStringList{"dayLabel", "monthLabel", "yearLabel"}));
     QCOMPARE(f.values(), QStringList(5, QString()));
     // Every control fits inside the window.
     for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -174,34 +180,34 @@ void ReportWindowTest::openingSelectsMonthAndYear() {
     Fixture f(now);
     if (!clockTicked)
         f.main.CurrentMonth = f.main.CurrentYear = 0;
-    f.form.ComboBox1->setCurrentIndex(9);
+    f.form.dayBox->setCurrentIndex(9);
     QString shownMonth, shownYear;
     f.ui.onModal = [&](QDialog&) {
-        shownMonth = f.form.ComboBox2->currentText();
-        shownYear = f.form.ComboBox3->currentText();
+        shownMonth = f.form.monthBox->currentText();
+        shownYear = f.form.yearBox->currentText();
         return QDialog::Rejected;
     };
     f.form.openFromMainWindow();
-    QCOMPARE(f.ui.calls, QStringList{"modal: Form4"});
+    QCOMPARE(f.ui.calls, QStringList{"modal: ReportWindow"});
     QCOMPARE(shownMonth, month);
     QCOMPARE(shownYear, year);
-    QCOMPARE(f.form.ComboBox1->currentText(), QStringLiteral("09"));
+    QCOMPARE(f.form.dayBox->currentText(), QStringLiteral("09"));
     verifyNoWindowLeftOpen();
 }
 
 void ReportWindowTest::yearListGrowsOverNewYear() {
     Fixture f(at(31, 12, 2026));
     f.clock.set(at(1, 1, 2027));
-    f.main.Timer1Timer();
+    f.main.tickClock();
     QString shownYear;
     f.ui.onModal = [&](QDialog& dialog) {
-        shownYear = f.form.ComboBox3->currentText();
+        shownYear = f.form.yearBox->currentText();
         dialog.reject();
         return dialog.result();
     };
     f.form.openFromMainWindow();
     QCOMPARE(shownYear, QStringLiteral("2027"));
-    QCOMPARE(itemsOf(f.form.ComboBox3).mid(17), (QStringList{"2025", "2026", "2027"}));
+    QCOMPARE(itemsOf(f.form.yearBox).mid(17), (QStringList{"2025", "2026", "2027"}));
     verifyNoWindowLeftOpen();
 }
 
@@ -215,17 +221,17 @@ void ReportWindowTest::runThroughTheWindow() {
     QStringList dayTexts, monthTexts, yearTexts;
     bool shownDuringRun = false;
     f.ui.onModal = [&](QDialog& dialog) {
-        f.form.ComboBox1->setCurrentIndex(7);
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        f.form.dayBox->setCurrentIndex(7);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton);
         dayTexts = f.values();
-        f.form.ComboBox1->setCurrentIndex(0);
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        f.form.dayBox->setCurrentIndex(0);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton);
         monthTexts = f.values();
-        f.form.ComboBox2->setCurrentIndex(12);
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        f.form.monthBox->setCurrentIndex(12);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton);
         yearTexts = f.values();
         shownDuringRun = dialog.isVisible() && hiddenNames(f.numberedLabels()).isEmpty();
-        QTest::mouseClick(f.form.Button2, Qt::LeftButton);
+        QTest::mouseClick(f.form.cancelButton, Qt::LeftButton);
         return dialog.result();
     };
     f.form.openFromMainWindow();
@@ -245,14 +251,14 @@ void ReportWindowTest::typedMonthMatchesNothing() {
     f.addReceipt("03.05.2012", "100", "400");
     QStringList typed, picked;
     f.ui.onModal = [&](QDialog& dialog) {
-        QLineEdit* month = f.form.ComboBox2->lineEdit();
+        QLineEdit* month = f.form.monthBox->lineEdit();
         month->selectAll();
         QTest::keyClicks(month, QStringLiteral("5"));
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton);
         typed = f.values();
         month->selectAll();
         QTest::keyClicks(month, QStringLiteral("05"));
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton);
         picked = f.values();
         dialog.reject();
         return dialog.result();
@@ -261,7 +267,7 @@ void ReportWindowTest::typedMonthMatchesNothing() {
     QCOMPARE(typed, (QStringList{"0 шт.", "0 грн.", "0 грн.", "0 грн.", "0 грн."}));
     QCOMPARE(picked, (QStringList{"1 шт.", "100 грн.", "400 грн.", "300 грн.", "300 грн."}));
     // A typed text is used as it stands and never joins the list.
-    QCOMPARE(f.form.ComboBox2->count(), 13);
+    QCOMPARE(f.form.monthBox->count(), 13);
     verifyNoWindowLeftOpen();
 }
 
@@ -272,14 +278,14 @@ void ReportWindowTest::badMoneyCellLeavesTheLabels() {
     QStringList firstRun, secondRun, thirdRun;
     bool openAfterError = false;
     f.ui.onModal = [&](QDialog& dialog) {
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton); // month: meets the bad cell
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton); // month: meets the bad cell
         firstRun = f.values();
         openAfterError = dialog.isVisible() && hiddenNames(f.numberedLabels()).isEmpty();
-        f.form.ComboBox1->setCurrentIndex(8);
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton); // the 8th alone: fine
+        f.form.dayBox->setCurrentIndex(8);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton); // the 8th alone: fine
         secondRun = f.values();
-        f.form.ComboBox1->setCurrentIndex(7);
-        QTest::mouseClick(f.form.Button1, Qt::LeftButton); // the 7th: bad again
+        f.form.dayBox->setCurrentIndex(7);
+        QTest::mouseClick(f.form.showButton, Qt::LeftButton); // the 7th: bad again
         thirdRun = f.values();
         dialog.reject();
         return dialog.result();
@@ -309,15 +315,15 @@ void ReportWindowTest::everyCloseHidesTheThirteenLabels() {
     int opening = 0;
     f.ui.onModal = [&](QDialog& dialog) {
         if (++opening == 1) {
-            QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+            QTest::mouseClick(f.form.showButton, Qt::LeftButton);
         } else {
             hiddenAtSecondOpening = hiddenNames(f.numberedLabels());
             valuesAtSecondOpening = f.values();
-            QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+            QTest::mouseClick(f.form.showButton, Qt::LeftButton);
             visibleAfterRun = visibleNames(f.numberedLabels());
         }
         if (way == 0)
-            QTest::mouseClick(f.form.Button2, Qt::LeftButton);
+            QTest::mouseClick(f.form.cancelButton, Qt::LeftButton);
         else if (way == 1)
             dialog.close();
         else
@@ -339,19 +345,19 @@ void ReportWindowTest::everyCloseHidesTheThirteenLabels() {
 void ReportWindowTest::dayKeepsItsChoiceBetweenOpenings() {
     Fixture f(at(15, 3, 2012));
     f.ui.onModal = [&](QDialog& dialog) {
-        f.form.ComboBox1->setCurrentIndex(7);
-        f.form.ComboBox2->setCurrentIndex(0);
-        f.form.ComboBox3->setCurrentIndex(0);
+        f.form.dayBox->setCurrentIndex(7);
+        f.form.monthBox->setCurrentIndex(0);
+        f.form.yearBox->setCurrentIndex(0);
         dialog.reject();
         return dialog.result();
     };
     f.form.openFromMainWindow();
     f.clock.set(at(2, 6, 2013));
-    f.main.Timer1Timer();
+    f.main.tickClock();
     QStringList boxes;
     f.ui.onModal = [&](QDialog& dialog) {
-        boxes = QStringList{f.form.ComboBox1->currentText(), f.form.ComboBox2->currentText(),
-                            f.form.ComboBox3->currentText()};
+        boxes = QStringList{f.form.dayBox->currentText(), f.form.monthBox->currentText(),
+                            f.form.yearBox->currentText()};
         dialog.reject();
         return dialog.result();
     };
@@ -362,23 +368,23 @@ void ReportWindowTest::dayKeepsItsChoiceBetweenOpenings() {
 
 void ReportWindowTest::f1OpensTheReport() {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock(at(22, 12, 2026));
     Program program;
-    program.Form1->Timer1Timer();
+    program.mainWindow->tickClock();
     ui.calls.clear(); // start-up's word about the missing register file
     QString year;
     ui.onModal = [&](QDialog& dialog) {
-        year = program.Form4->ComboBox3->currentText();
+        year = program.reportWindow->yearBox->currentText();
         dialog.reject();
         return dialog.result();
     };
-    program.Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(program.Form1.get()));
-    QTest::keyClick(program.Form1.get(), Qt::Key_F1);
-    QCOMPARE(ui.calls, QStringList{"modal: Form4"});
+    program.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow.get()));
+    QTest::keyClick(program.mainWindow.get(), Qt::Key_F1);
+    QCOMPARE(ui.calls, QStringList{"modal: ReportWindow"});
     QCOMPARE(year, QStringLiteral("2026"));
-    program.Form1->close();
+    program.mainWindow->close();
     verifyNoWindowLeftOpen();
 }
 

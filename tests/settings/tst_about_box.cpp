@@ -1,5 +1,5 @@
 #include "settings/about_box.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -17,61 +17,60 @@ private slots:
 };
 
 void AboutBoxTest::boxIsDesigned() {
-    TAboutBox box;
+    AboutBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("О программе"));
     QCOMPARE(box.size(), QSize(298, 213));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QCOMPARE(box.font().pixelSize(), 11);
-    QCOMPARE(box.Panel1->size(), QSize(281, 161));
-    QCOMPARE(box.ProgramIcon->size(), QSize(81, 81));
-    QVERIFY(box.ProgramIcon->hasScaledContents());
-    QVERIFY(!box.ProgramIcon->pixmap().isNull());
-    QCOMPARE(box.ProductName->text(), QStringLiteral("Zavlin"));
-    QCOMPARE(box.ProductName->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(box.ProductName->font().pixelSize(), 13);
-    QVERIFY(box.ProductName->font().bold());
-    QVERIFY(box.ProductName->wordWrap());
-    QVERIFY(box.ProductName->x() > box.ProgramIcon->geometry().right());
-    QCOMPARE(box.Version->text(), QStringLiteral("Версия 1.13"));
-    QVERIFY(box.Version->y() > box.ProductName->y());
-    QCOMPARE(box.Comments->text(), QStringLiteral("Разработчики Zavlin"));
-    for (QLabel* link : {box.Label1, box.Label2})
+    QCOMPARE(box.panel->size(), QSize(281, 161));
+    QCOMPARE(box.programIcon->size(), QSize(81, 81));
+    QVERIFY(box.programIcon->hasScaledContents());
+    QVERIFY(!box.programIcon->pixmap().isNull());
+    QCOMPARE(box.productNameLabel->text(), QStringLiteral("Zavlin"));
+    QCOMPARE(box.productNameLabel->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(box.productNameLabel->font().pixelSize(), 13);
+    QVERIFY(box.productNameLabel->font().bold());
+    QVERIFY(box.productNameLabel->wordWrap());
+    QVERIFY(box.productNameLabel->x() > box.programIcon->geometry().right());
+    QCOMPARE(box.versionLabel->text(), QStringLiteral("Версия 1.13"));
+    QVERIFY(box.versionLabel->y() > box.productNameLabel->y());
+    QCOMPARE(box.commentsLabel->text(), QStringLiteral("Разработчики Zavlin"));
+    for (QLabel* link : {box.emailLabel, box.webSiteLabel})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
-    QVERIFY(box.OKButton->isDefault());
-    QVERIFY(box.OKButton->y() > box.Panel1->geometry().bottom());
-    QCOMPARE(box.OKButton->geometry().center().x(), box.rect().center().x());
+    QCOMPARE(box.okButton->text(), QStringLiteral("OK"));
+    QVERIFY(box.okButton->isDefault());
+    QVERIFY(box.okButton->y() > box.panel->geometry().bottom());
+    QCOMPARE(box.okButton->geometry().center().x(), box.rect().center().x());
 }
 
 void AboutBoxTest::addressesComeFromTheBuild() {
     // The build's placeholders stay under the reserved .example domain unless set.
-    QVERIFY(TAboutBox::contactEmail().contains(QLatin1Char('@')));
-    QVERIFY(!TAboutBox::webSite().isEmpty());
-    TAboutBox box;
-    QCOMPARE(box.Label1->text(), TAboutBox::contactEmail());
-    QCOMPARE(box.Label2->text(),
-             QStringLiteral("Официальный сайт программы: ") + TAboutBox::webSite());
+    QVERIFY(AboutBox::contactEmail().contains(QLatin1Char('@')));
+    QVERIFY(!AboutBox::webSite().isEmpty());
+    AboutBox box;
+    QCOMPARE(box.emailLabel->text(), AboutBox::contactEmail());
+    QCOMPARE(box.webSiteLabel->text(),
+             QStringLiteral("Официальный сайт программы: ") + AboutBox::webSite());
 }
 
 void AboutBoxTest::clickingTheLinesOpensTheAddresses() {
-    RecordingUi ui;
-    TAboutBox box;
+    RecordingDialogs ui;
+    AboutBox box;
     ui.onModal = [&](QDialog&) {
-        QTest::mouseClick(box.Label1, Qt::LeftButton);
-        QTest::mouseClick(box.Label2, Qt::LeftButton);
+        QTest::mouseClick(box.emailLabel, Qt::LeftButton);
+        QTest::mouseClick(box.webSiteLabel, Qt::LeftButton);
         return int(QDialog::Accepted);
     };
     box.openFromMainWindow();
-    QCOMPARE(ui.openedUrls,
-             (QList<QUrl>{QUrl(QStringLiteral("mailto:") + TAboutBox::contactEmail()),
-                          QUrl(TAboutBox::webSite())}));
+    QCOMPARE(ui.openedUrls, (QList<QUrl>{QUrl(QStringLiteral("mailto:") + AboutBox::contactEmail()),
+                                         QUrl(AboutBox::webSite())}));
     QCOMPARE(ui.calls.first(), QStringLiteral("modal: AboutBox"));
     QVERIFY(!box.isVisible());
 }
 
 void AboutBoxTest::okCloses() {
-    RecordingUi ui;
-    TAboutBox box;
+    RecordingDialogs ui;
+    AboutBox box;
     bool wasShown = false;
     ui.onModal = [&](QDialog& dialog) {
         wasShown = dialog.isVisible();

@@ -2,7 +2,7 @@
 #include "register/main_window.h"
 #include "settings/general_settings.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -36,17 +36,17 @@ private slots:
 namespace {
 struct Fixture {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    TForm1 main;
-    QLabel currencyLabel; // stands for the new receipt dialog's Label11
-    TForm10 form{main, &main};
+    MainWindow main;
+    QLabel currencyLabel; // stands for the new receipt dialog's currency word
+    GeneralSettingsDialog form{main, &main};
     Fixture() {
         main.attached.currencyLabel = &currencyLabel;
         ui.calls.clear();
     }
     // Opens the dialog and runs `inside` while it is shown; returns the dialog's result.
-    int open(const std::function<void(TForm10&)>& inside) {
+    int open(const std::function<void(GeneralSettingsDialog&)>& inside) {
         ui.onModal = [&](QDialog& dialog) {
             inside(form);
             return dialog.result();
@@ -65,7 +65,7 @@ void GeneralSettingsTest::cleanup() {
 
 void GeneralSettingsTest::dialogIsDesigned() {
     Fixture f;
-    TForm10& d = f.form;
+    GeneralSettingsDialog& d = f.form;
     QCOMPARE(d.windowTitle(), QStringLiteral("Общее настройки"));
     // 310 x 380 outside: the frame and title bar of the system's style (8 and 34 pixels,
     // as for the other settings windows) come off the inside; every control stays in it.
@@ -73,17 +73,18 @@ void GeneralSettingsTest::dialogIsDesigned() {
     for (QWidget* control : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(d.rect().contains(control->geometry()), qPrintable(control->objectName()));
     QCOMPARE(d.font().pixelSize(), 11);
-    QCOMPARE(d.Label1->text(), QStringLiteral("Валюта"));
-    QCOMPARE(d.Edit1->width(), 65);
-    QCOMPARE(d.CheckBox1->text(), QStringLiteral("Заливка строк в таблице"));
-    QCOMPARE(d.GroupBox1->title(), QStringLiteral("Цвета"));
+    QCOMPARE(d.currencyLabel->text(), QStringLiteral("Валюта"));
+    QCOMPARE(d.currencyEdit->width(), 65);
+    QCOMPARE(d.rowFillCheck->text(), QStringLiteral("Заливка строк в таблице"));
+    QCOMPARE(d.coloursGroup->title(), QStringLiteral("Цвета"));
     const QStringList captions = {"Телефон на ремонте", "Телефон готов, но не выдан",
                                   "Телефон без ремонта", "Телефон выдан"};
-    const QList<QLabel*> labels = {d.Label2, d.Label3, d.Label4, d.Label5};
-    const QList<ColourSwatch*> swatches = {d.Memo1, d.Memo2, d.Memo3, d.Memo4};
+    const QList<QLabel*> labels = {d.inRepairLabel, d.readyLabel, d.noRepairLabel, d.issuedLabel};
+    const QList<ColourSwatch*> swatches = {d.inRepairSwatch, d.readySwatch, d.noRepairSwatch,
+                                           d.issuedSwatch};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(labels[i]->text(), captions[i]);
-        QCOMPARE(swatches[i]->parentWidget(), d.GroupBox1);
+        QCOMPARE(swatches[i]->parentWidget(), d.coloursGroup);
         QCOMPARE(swatches[i]->size(), QSize(25, 25));
         QCOMPARE(swatches[i]->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(swatches[i]->isReadOnly());
@@ -91,17 +92,17 @@ void GeneralSettingsTest::dialogIsDesigned() {
         QVERIFY(labels[i]->x() < swatches[i]->x());
         QVERIFY(i == 0 || swatches[i]->y() > swatches[i - 1]->y());
     }
-    QVERIFY(d.Edit1->y() < d.CheckBox1->y() && d.CheckBox1->y() < d.GroupBox1->y());
-    QVERIFY(d.GroupBox1->geometry().bottom() < d.BitBtn1->y());
-    QCOMPARE(d.BitBtn1->text(), QStringLiteral("\u041e\u043a")); // Cyrillic О and к
-    QCOMPARE(d.BitBtn2->text(), QStringLiteral("Отмена"));
-    for (QPushButton* b : {d.BitBtn1, d.BitBtn2}) {
+    QVERIFY(d.currencyEdit->y() < d.rowFillCheck->y() && d.rowFillCheck->y() < d.coloursGroup->y());
+    QVERIFY(d.coloursGroup->geometry().bottom() < d.okButton->y());
+    QCOMPARE(d.okButton->text(), QStringLiteral("\u041e\u043a")); // Cyrillic О and к
+    QCOMPARE(d.cancelButton->text(), QStringLiteral("Отмена"));
+    for (QPushButton* b : {d.okButton, d.cancelButton}) {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold() && b->font().italic());
         QVERIFY(!b->icon().isNull());
     }
-    QCOMPARE(f.main.attached.currencyField, d.Edit1);
+    QCOMPARE(f.main.attached.currencyField, d.currencyEdit);
 }
 
 void GeneralSettingsTest::openingShowsTheSettings_data() {
@@ -118,37 +119,38 @@ void GeneralSettingsTest::openingShowsTheSettings() {
     Fixture f;
     f.main.colours.rowFill = quint8(fill);
     f.main.colours.inRepair = 0x112233;
-    f.form.Edit1->setText(QStringLiteral("грн"));
+    f.form.currencyEdit->setText(QStringLiteral("грн"));
     bool checked = false, groupEnabled = false, swatchEnabled = false;
     QList<quint32> shown;
     QColor firstBackground;
-    f.open([&](TForm10& d) {
-        checked = d.CheckBox1->isChecked();
-        groupEnabled = d.GroupBox1->isEnabled();
-        swatchEnabled = d.Memo4->isEnabled();
-        shown = {d.Memo1->value(), d.Memo2->value(), d.Memo3->value(), d.Memo4->value()};
-        firstBackground = d.Memo1->palette().color(QPalette::Base);
-        d.BitBtn2->click();
+    f.open([&](GeneralSettingsDialog& d) {
+        checked = d.rowFillCheck->isChecked();
+        groupEnabled = d.coloursGroup->isEnabled();
+        swatchEnabled = d.issuedSwatch->isEnabled();
+        shown = {d.inRepairSwatch->value(), d.readySwatch->value(), d.noRepairSwatch->value(),
+                 d.issuedSwatch->value()};
+        firstBackground = d.inRepairSwatch->palette().color(QPalette::Base);
+        d.cancelButton->click();
     });
-    QCOMPARE(f.ui.calls, QStringList{QStringLiteral("modal: Form10")});
+    QCOMPARE(f.ui.calls, QStringList{QStringLiteral("modal: GeneralSettingsDialog")});
     QCOMPARE(checked, ticked);
     QCOMPARE(groupEnabled, ticked);
     QCOMPARE(swatchEnabled, ticked);
     QCOMPARE(shown, (QList<quint32>{0x112233, 0x008000, 0x0000FF, 0xFF00000B}));
     QCOMPARE(firstBackground, QColor(0x33, 0x22, 0x11));
-    QCOMPARE(f.form.Edit1->text(), QStringLiteral("грн")); // the box is not refilled
+    QCOMPARE(f.form.currencyEdit->text(), QStringLiteral("грн")); // the box is not refilled
 }
 
 void GeneralSettingsTest::fillSwitchEnablesTheColours() {
     Fixture f;
-    f.open([](TForm10& d) {
-        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
-        QVERIFY(!d.GroupBox1->isEnabled());
-        QVERIFY(!d.Memo2->isEnabled());
-        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
-        QVERIFY(d.GroupBox1->isEnabled());
-        QVERIFY(d.Memo2->isEnabled());
-        d.BitBtn2->click();
+    f.open([](GeneralSettingsDialog& d) {
+        QTest::mouseClick(d.rowFillCheck, Qt::LeftButton);
+        QVERIFY(!d.coloursGroup->isEnabled());
+        QVERIFY(!d.readySwatch->isEnabled());
+        QTest::mouseClick(d.rowFillCheck, Qt::LeftButton);
+        QVERIFY(d.coloursGroup->isEnabled());
+        QVERIFY(d.readySwatch->isEnabled());
+        d.cancelButton->click();
     });
 }
 
@@ -157,21 +159,21 @@ void GeneralSettingsTest::swatchOpensTheColourDialog() {
     f.ui.colourAnswers.append(QList<std::optional<QColor>>{
         QColor(10, 20, 30), std::optional<QColor>(), QColor(40, 50, 60)});
     QList<bool> focusOnCurrency;
-    f.open([&](TForm10& d) {
+    f.open([&](GeneralSettingsDialog& d) {
         d.show();
         QApplication::setActiveWindow(&d);
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        d.Memo2->setFocus();
-        QTest::mouseClick(d.Memo2, Qt::LeftButton);
-        focusOnCurrency << d.Edit1->hasFocus();
-        QCOMPARE(d.Memo2->value(), valueFromColour(QColor(10, 20, 30)));
-        QTest::mouseClick(d.Memo3, Qt::LeftButton); // cancelled
-        QCOMPARE(d.Memo3->value(), 0x0000FFu);
-        QTest::mouseClick(d.Memo1, Qt::LeftButton);
-        QCOMPARE(d.Memo1->value(), valueFromColour(QColor(40, 50, 60)));
-        QCOMPARE(d.Memo1->palette().color(QPalette::Base), QColor(40, 50, 60));
-        focusOnCurrency << d.Edit1->hasFocus();
-        d.BitBtn2->click();
+        d.readySwatch->setFocus();
+        QTest::mouseClick(d.readySwatch, Qt::LeftButton);
+        focusOnCurrency << d.currencyEdit->hasFocus();
+        QCOMPARE(d.readySwatch->value(), valueFromColour(QColor(10, 20, 30)));
+        QTest::mouseClick(d.noRepairSwatch, Qt::LeftButton); // cancelled
+        QCOMPARE(d.noRepairSwatch->value(), 0x0000FFu);
+        QTest::mouseClick(d.inRepairSwatch, Qt::LeftButton);
+        QCOMPARE(d.inRepairSwatch->value(), valueFromColour(QColor(40, 50, 60)));
+        QCOMPARE(d.inRepairSwatch->palette().color(QPalette::Base), QColor(40, 50, 60));
+        focusOnCurrency << d.currencyEdit->hasFocus();
+        d.cancelButton->click();
     });
     // Black first, then the last colour confirmed, never the swatch's own.
     QCOMPARE(f.ui.colourInitials,
@@ -185,14 +187,14 @@ void GeneralSettingsTest::okAppliesEverything() {
     Fixture f;
     f.ui.colourAnswers.append(QList<std::optional<QColor>>{QColor(1, 2, 3), QColor(4, 5, 6),
                                                            QColor(7, 8, 9), QColor(10, 11, 12)});
-    const int result = f.open([](TForm10& d) {
-        d.Edit1->setText(QStringLiteral("руб."));
-        QTest::mouseClick(d.Memo1, Qt::LeftButton);
-        QTest::mouseClick(d.Memo2, Qt::LeftButton);
-        QTest::mouseClick(d.Memo3, Qt::LeftButton);
-        QTest::mouseClick(d.Memo4, Qt::LeftButton);
-        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+    const int result = f.open([](GeneralSettingsDialog& d) {
+        d.currencyEdit->setText(QStringLiteral("руб."));
+        QTest::mouseClick(d.inRepairSwatch, Qt::LeftButton);
+        QTest::mouseClick(d.readySwatch, Qt::LeftButton);
+        QTest::mouseClick(d.noRepairSwatch, Qt::LeftButton);
+        QTest::mouseClick(d.issuedSwatch, Qt::LeftButton);
+        QTest::mouseClick(d.rowFillCheck, Qt::LeftButton);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(f.currencyLabel.text(), QStringLiteral("руб."));
@@ -224,11 +226,11 @@ void GeneralSettingsTest::okStoresTheCurrencyOnlyWithReceipts() {
     if (withReceipt) {
         f.main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
         f.main.RecordCount = 1;
-        f.main.rc();
+        f.main.refreshGrid();
     }
-    f.open([](TForm10& d) {
-        d.Edit1->setText(QStringLiteral("руб."));
-        d.BitBtn1->click();
+    f.open([](GeneralSettingsDialog& d) {
+        d.currencyEdit->setText(QStringLiteral("руб."));
+        d.okButton->click();
     });
     QCOMPARE(f.main.Currency, withReceipt ? QStringLiteral("руб.") : QStringLiteral("грн."));
     QCOMPARE(f.currencyLabel.text(), QStringLiteral("руб."));
@@ -239,11 +241,11 @@ void GeneralSettingsTest::colourFileFailureKeepsTheDialogOpen() {
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("color.dat"))); // cannot be replaced
     bool stillOpen = false;
-    f.open([&](TForm10& d) {
-        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
-        d.BitBtn1->click();
+    f.open([&](GeneralSettingsDialog& d) {
+        QTest::mouseClick(d.rowFillCheck, Qt::LeftButton);
+        d.okButton->click();
         stillOpen = d.isVisible() && d.result() != QDialog::Accepted;
-        d.BitBtn2->click();
+        d.cancelButton->click();
     });
     QVERIFY(stillOpen);
     QCOMPARE(f.ui.errors().size(), 1);
@@ -254,7 +256,7 @@ void GeneralSettingsTest::colourFileFailureKeepsTheDialogOpen() {
 void GeneralSettingsTest::okKeepsSystemColoursAsTheyWere() {
     Fixture f;
     f.main.colours.ready = 0xFF00000F; // button face
-    f.open([](TForm10& d) { d.BitBtn1->click(); });
+    f.open([](GeneralSettingsDialog& d) { d.okButton->click(); });
     QCOMPARE(f.main.colours.issued, 0xFF00000Bu);
     QCOMPARE(f.main.colours.ready, 0xFF00000Fu);
     QCOMPARE(f.main.colours.rowFill, quint8(1));
@@ -264,11 +266,11 @@ void GeneralSettingsTest::cancelAppliesNothing() {
     Fixture f;
     f.currencyLabel.setText(QStringLiteral("грн"));
     f.ui.colourAnswers.append(QList<std::optional<QColor>>{QColor(1, 2, 3)});
-    const int result = f.open([](TForm10& d) {
-        d.Edit1->setText(QStringLiteral("руб."));
-        QTest::mouseClick(d.Memo1, Qt::LeftButton);
-        QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
-        d.BitBtn2->click();
+    const int result = f.open([](GeneralSettingsDialog& d) {
+        d.currencyEdit->setText(QStringLiteral("руб."));
+        QTest::mouseClick(d.inRepairSwatch, Qt::LeftButton);
+        QTest::mouseClick(d.rowFillCheck, Qt::LeftButton);
+        d.cancelButton->click();
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(f.main.colours, ColourRecord{});
@@ -276,19 +278,19 @@ void GeneralSettingsTest::cancelAppliesNothing() {
     QVERIFY(!f.dir.exists(QStringLiteral("color.dat")));
     // The box keeps what was typed: the next register save, by whatever operation, takes
     // the currency from there.
-    QCOMPARE(f.form.Edit1->text(), QStringLiteral("руб."));
+    QCOMPARE(f.form.currencyEdit->text(), QStringLiteral("руб."));
     f.main.Currency = QStringLiteral("грн");
     f.main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
     f.main.RecordCount = 1;
-    f.main.Save();
+    f.main.saveRegister();
     QCOMPARE(f.main.Currency, QStringLiteral("руб."));
     // And the next opening starts from the settings again.
     bool ticked = false;
     quint32 first = 0;
-    f.open([&](TForm10& d) {
-        ticked = d.CheckBox1->isChecked();
-        first = d.Memo1->value();
-        d.BitBtn2->click();
+    f.open([&](GeneralSettingsDialog& d) {
+        ticked = d.rowFillCheck->isChecked();
+        first = d.inRepairSwatch->value();
+        d.cancelButton->click();
     });
     QVERIFY(ticked);
     QCOMPARE(first, 0x00FFFFu);
@@ -297,15 +299,15 @@ void GeneralSettingsTest::cancelAppliesNothing() {
 void GeneralSettingsTest::currencyBoxTakesAtMost50Characters() {
     Fixture f;
     const QString fifty = QString(50, QChar(u'ж'));
-    f.form.Edit1->setText(fifty);
+    f.form.currencyEdit->setText(fifty);
     f.form.show();
-    f.form.Edit1->setFocus();
-    f.form.Edit1->end(false);
-    QTest::sendKeyEvent(QTest::Click, f.form.Edit1, Qt::Key_unknown, QStringLiteral("ж"),
+    f.form.currencyEdit->setFocus();
+    f.form.currencyEdit->end(false);
+    QTest::sendKeyEvent(QTest::Click, f.form.currencyEdit, Qt::Key_unknown, QStringLiteral("ж"),
                         Qt::NoModifier);
-    QCOMPARE(f.form.Edit1->text(), fifty);
-    f.form.Edit1->setText(fifty + QStringLiteral("руб"));
-    QCOMPARE(f.form.Edit1->text(), fifty);
+    QCOMPARE(f.form.currencyEdit->text(), fifty);
+    f.form.currencyEdit->setText(fifty + QStringLiteral("руб"));
+    QCOMPARE(f.form.currencyEdit->text(), fifty);
     f.form.hide();
 }
 

@@ -6,7 +6,7 @@
 #include "register/receipt_columns.h"
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -44,21 +44,21 @@ bool noWindowLeftOpen() {
 // One receipt in the table, so a register save writes a record carrying the settings.
 struct Shop {
     WorkDir dir;
-    RecordingUi ui;
+    RecordingDialogs ui;
     FakeClock clock;
-    TForm1 main;
-    TForm7* form = nullptr;
+    MainWindow main;
+    ReceiptSettingsDialog* form = nullptr;
     Shop() {
-        form = new TForm7(main, &main);
+        form = new ReceiptSettingsDialog(main, &main);
         main.setCell(ColReceiptNo, 1, QStringLiteral("1"));
         main.RecordCount = 1;
         main.NextReceiptNo = 2;
         ui.calls.clear(); // what start-up said about the files of an empty directory
     }
     // Opens the dialog and runs `inside` while it is up.
-    void open(const std::function<void(TForm7&)>& inside) {
+    void open(const std::function<void(ReceiptSettingsDialog&)>& inside) {
         ui.onModal = [inside](QDialog& d) {
-            inside(static_cast<TForm7&>(d));
+            inside(static_cast<ReceiptSettingsDialog&>(d));
             return d.result();
         };
         form->openFromMainWindow();
@@ -88,20 +88,20 @@ private slots:
 
 void ReceiptSettingsTest::isLaidOutAsDesigned() {
     Shop shop;
-    TForm7& f = *shop.form;
+    ReceiptSettingsDialog& f = *shop.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Настройка квитанции"));
     QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(f.font().pixelSize(), 11);
-    QCOMPARE(f.Label4->text(), NoteAbove);
-    QVERIFY(f.Label4->wordWrap());
-    QCOMPARE(f.Label8->text(), NoteBelow);
-    QVERIFY(f.Label8->wordWrap());
+    QCOMPARE(f.noteAboveLabel->text(), NoteAbove);
+    QVERIFY(f.noteAboveLabel->wordWrap());
+    QCOMPARE(f.noteBelowLabel->text(), NoteBelow);
+    QVERIFY(f.noteBelowLabel->wordWrap());
     const QList<std::tuple<QLabel*, QWidget*, QString>> pairs = {
-        {f.Label1, f.Edit1, "Название и адрес Вашей фирмы"},
-        {f.Label2, f.Edit2, "Ф.И.О. мастера"},
-        {f.Label3, f.Edit3, "Контактная информация мастера"},
-        {f.Label6, f.Edit4, "Заголовок"},
-        {f.Label7, f.Memo1, "Текст"}};
+        {f.firmInfoLabel, f.firmInfoEdit, "Название и адрес Вашей фирмы"},
+        {f.masterNameLabel, f.masterNameEdit, "Ф.И.О. мастера"},
+        {f.masterContactsLabel, f.masterContactsEdit, "Контактная информация мастера"},
+        {f.receiptTitleLabel, f.receiptTitleEdit, "Заголовок"},
+        {f.footerLabel, f.footerMemo, "Текст"}};
     int above = 0;
     for (const auto& [label, box, caption] : pairs) {
         QCOMPARE(label->text(), caption);
@@ -110,30 +110,31 @@ void ReceiptSettingsTest::isLaidOutAsDesigned() {
         QVERIFY2(box->geometry().top() > above, qPrintable(caption)); // top to bottom
         above = box->geometry().top();
     }
-    for (QLineEdit* box : {f.Edit1, f.Edit2, f.Edit3, f.Edit4})
+    for (QLineEdit* box :
+         {f.firmInfoEdit, f.masterNameEdit, f.masterContactsEdit, f.receiptTitleEdit})
         QCOMPARE(box->maxLength(), 50);
-    QCOMPARE(f.Label5->text(), QStringLiteral("Дополнительная информация"));
-    QCOMPARE(f.Label5->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(f.Label5->font().pixelSize(), 19);
-    QVERIFY(f.Label5->font().bold());
-    QCOMPARE(f.Memo1->size(), QSize(345, 185));
-    QCOMPARE(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(f.Button1->text(), QStringLiteral("Шрифт"));
-    QCOMPARE(f.Button1->geometry().right(), f.Memo1->geometry().right());
-    QVERIFY(f.Button1->geometry().top() > f.Memo1->geometry().bottom());
-    QCOMPARE(f.BitBtn1->text(), QStringLiteral("Ок"));
-    QCOMPARE(f.BitBtn2->text(), QStringLiteral("Отмена"));
-    for (QPushButton* b : {f.BitBtn1, f.BitBtn2}) {
+    QCOMPARE(f.extraInfoLabel->text(), QStringLiteral("Дополнительная информация"));
+    QCOMPARE(f.extraInfoLabel->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.extraInfoLabel->font().pixelSize(), 19);
+    QVERIFY(f.extraInfoLabel->font().bold());
+    QCOMPARE(f.footerMemo->size(), QSize(345, 185));
+    QCOMPARE(f.footerMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(f.footerMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(f.footerMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(f.footerFontButton->text(), QStringLiteral("Шрифт"));
+    QCOMPARE(f.footerFontButton->geometry().right(), f.footerMemo->geometry().right());
+    QVERIFY(f.footerFontButton->geometry().top() > f.footerMemo->geometry().bottom());
+    QCOMPARE(f.okButton->text(), QStringLiteral("Ок"));
+    QCOMPARE(f.cancelButton->text(), QStringLiteral("Отмена"));
+    for (QPushButton* b : {f.okButton, f.cancelButton}) {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pixelSize(), 21);
         QVERIFY(b->font().bold() && b->font().italic());
         QVERIFY(!b->icon().isNull());
-        QVERIFY(b->geometry().top() > f.Button1->geometry().bottom());
+        QVERIFY(b->geometry().top() > f.footerFontButton->geometry().bottom());
     }
-    QCOMPARE(shop.main.attached.titleField, f.Edit4);
-    QCOMPARE(shop.main.attached.footerMemo, f.Memo1);
+    QCOMPARE(shop.main.attached.titleField, f.receiptTitleEdit);
+    QCOMPARE(shop.main.attached.footerMemo, f.footerMemo);
 }
 
 void ReceiptSettingsTest::openingFillsTheFirmBlockOnly() {
@@ -141,29 +142,29 @@ void ReceiptSettingsTest::openingFillsTheFirmBlockOnly() {
     shop.main.FirmInfo = QStringLiteral("Фирма");
     shop.main.MasterName = QStringLiteral("Мастер");
     shop.main.MasterContacts = QStringLiteral("Контакты");
-    shop.form->Edit4->setText(QStringLiteral("набранный заголовок"));
-    shop.form->Memo1->setPlainText(QStringLiteral("набранный текст"));
+    shop.form->receiptTitleEdit->setText(QStringLiteral("набранный заголовок"));
+    shop.form->footerMemo->setPlainText(QStringLiteral("набранный текст"));
     QStringList seen;
-    shop.open([&](TForm7& f) {
-        seen = {f.Edit1->text(), f.Edit2->text(), f.Edit3->text(), f.Edit4->text(),
-                f.Memo1->toPlainText()};
-        f.BitBtn2->click();
+    shop.open([&](ReceiptSettingsDialog& f) {
+        seen = {f.firmInfoEdit->text(), f.masterNameEdit->text(), f.masterContactsEdit->text(),
+                f.receiptTitleEdit->text(), f.footerMemo->toPlainText()};
+        f.cancelButton->click();
     });
     QCOMPARE(seen, (QStringList{"Фирма", "Мастер", "Контакты", "набранный заголовок",
                                 "набранный текст"}));
-    QCOMPARE(shop.ui.calls, QStringList{"modal: Form7"});
+    QCOMPARE(shop.ui.calls, QStringList{"modal: ReceiptSettingsDialog"});
 }
 
 void ReceiptSettingsTest::okStoresEverythingAndCloses() {
     Shop shop;
     bool closed = false;
-    shop.open([&](TForm7& f) {
-        f.Edit1->setText(QStringLiteral("ООО \"Сервис\""));
-        f.Edit2->setText(QStringLiteral("Петров"));
-        f.Edit3->setText(QStringLiteral("тел. 1"));
-        f.Edit4->setText(QStringLiteral("Спасибо"));
-        f.Memo1->setPlainText(QStringLiteral("Первая\nВторая"));
-        f.BitBtn1->click();
+    shop.open([&](ReceiptSettingsDialog& f) {
+        f.firmInfoEdit->setText(QStringLiteral("ООО \"Сервис\""));
+        f.masterNameEdit->setText(QStringLiteral("Петров"));
+        f.masterContactsEdit->setText(QStringLiteral("тел. 1"));
+        f.receiptTitleEdit->setText(QStringLiteral("Спасибо"));
+        f.footerMemo->setPlainText(QStringLiteral("Первая\nВторая"));
+        f.okButton->click();
         closed = !f.isVisible();
     });
     QVERIFY(closed);
@@ -174,7 +175,7 @@ void ReceiptSettingsTest::okStoresEverythingAndCloses() {
     QCOMPARE(shop.main.ReceiptTitle, QStringLiteral("Спасибо"));
     QCOMPARE(shop.dir.read(QStringLiteral("kvit.dat")), crlfLines({"Первая", "Вторая"}));
     // The register was saved: a fresh start reads the settings back.
-    TForm1 restarted;
+    MainWindow restarted;
     QCOMPARE(restarted.FirmInfo, QStringLiteral("ООО \"Сервис\""));
     QCOMPARE(restarted.MasterName, QStringLiteral("Петров"));
     QCOMPARE(restarted.MasterContacts, QStringLiteral("тел. 1"));
@@ -203,8 +204,8 @@ void ReceiptSettingsTest::okWritesTheFooterAsTheMemoShowsIt() {
     QFETCH(QStringList, lines);
     Shop shop;
     shop.dir.write(QStringLiteral("Kvit.dat"), "old footer\r\n");
-    shop.form->Memo1->setPlainText(text);
-    shop.open([](TForm7& f) { f.BitBtn1->click(); });
+    shop.form->footerMemo->setPlainText(text);
+    shop.open([](ReceiptSettingsDialog& f) { f.okButton->click(); });
     // The existing file of another letter case is the one replaced.
     const QStringList files = QDir(shop.dir.path()).entryList(QDir::Files);
     QVERIFY(files.contains(QStringLiteral("Kvit.dat")));
@@ -225,12 +226,13 @@ void ReceiptSettingsTest::okWritesTheFooterAsTheMemoShowsIt() {
 
 void ReceiptSettingsTest::okTwiceWithAnEmptyFirstLine() {
     Shop shop;
-    shop.form->Memo1->setPlainText(QStringLiteral("\nвторая"));
-    shop.open([](TForm7& f) { f.BitBtn1->click(); });
-    shop.open([](TForm7& f) { f.BitBtn1->click(); });
+    shop.form->footerMemo->setPlainText(QStringLiteral("\nвторая"));
+    shop.open([](ReceiptSettingsDialog& f) { f.okButton->click(); });
+    shop.open([](ReceiptSettingsDialog& f) { f.okButton->click(); });
     QCOMPARE(shop.dir.read(QStringLiteral("kvit.dat")), crlfLines({"", "вторая"}));
     QVERIFY(shop.ui.errors().isEmpty());
-    QCOMPARE(shop.ui.calls, (QStringList{"modal: Form7", "modal: Form7"}));
+    QCOMPARE(shop.ui.calls,
+             (QStringList{"modal: ReceiptSettingsDialog", "modal: ReceiptSettingsDialog"}));
 }
 
 void ReceiptSettingsTest::footerComesBackAfterARestart_data() {
@@ -249,14 +251,14 @@ void ReceiptSettingsTest::footerComesBackAfterARestart() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     Shop shop;
-    shop.form->Memo1->setPlainText(text);
-    shop.open([](TForm7& f) { f.BitBtn1->click(); });
-    QCOMPARE(displayedLines(*shop.form->Memo1), lines);
+    shop.form->footerMemo->setPlainText(text);
+    shop.open([](ReceiptSettingsDialog& f) { f.okButton->click(); });
+    QCOMPARE(displayedLines(*shop.form->footerMemo), lines);
 
-    TForm1 restarted;
-    TForm7 settings(restarted);
-    restarted.Timer2Timer(); // the deferred step, which loads the footer
-    QCOMPARE(displayedLines(*settings.Memo1), lines);
+    MainWindow restarted;
+    ReceiptSettingsDialog settings(restarted);
+    restarted.runDeferredStep(); // the deferred step, which loads the footer
+    QCOMPARE(displayedLines(*settings.footerMemo), lines);
 }
 
 void ReceiptSettingsTest::okThatCannotWriteTheFooterStopsThere() {
@@ -265,13 +267,13 @@ void ReceiptSettingsTest::okThatCannotWriteTheFooterStopsThere() {
     QVERIFY(QDir(shop.dir.path()).mkdir(QStringLiteral("kvit.dat")));
     shop.main.ReceiptTitle = QStringLiteral("старый");
     bool stayedOpen = false;
-    shop.open([&](TForm7& f) {
-        f.Edit1->setText(QStringLiteral("Новая фирма"));
-        f.Edit4->setText(QStringLiteral("новый"));
-        f.Memo1->setPlainText(QStringLiteral("текст"));
-        f.BitBtn1->click();
+    shop.open([&](ReceiptSettingsDialog& f) {
+        f.firmInfoEdit->setText(QStringLiteral("Новая фирма"));
+        f.receiptTitleEdit->setText(QStringLiteral("новый"));
+        f.footerMemo->setPlainText(QStringLiteral("текст"));
+        f.okButton->click();
         stayedOpen = f.isVisible();
-        f.BitBtn2->click();
+        f.cancelButton->click();
     });
     QVERIFY(stayedOpen);
     QCOMPARE(shop.ui.errors().size(), 1);
@@ -287,12 +289,12 @@ void ReceiptSettingsTest::okThatCannotWriteTheFooterStopsThere() {
 void ReceiptSettingsTest::tabInTheFooterMovesOn() {
     Shop shop;
     QString typed;
-    shop.open([&](TForm7& f) {
-        QTest::keyClicks(f.Memo1, QStringLiteral("a"));
-        QTest::keyClick(f.Memo1, Qt::Key_Tab);
-        QTest::keyClicks(f.Memo1, QStringLiteral("b"));
-        typed = f.Memo1->toPlainText();
-        f.BitBtn2->click();
+    shop.open([&](ReceiptSettingsDialog& f) {
+        QTest::keyClicks(f.footerMemo, QStringLiteral("a"));
+        QTest::keyClick(f.footerMemo, Qt::Key_Tab);
+        QTest::keyClicks(f.footerMemo, QStringLiteral("b"));
+        typed = f.footerMemo->toPlainText();
+        f.cancelButton->click();
     });
     QCOMPARE(typed, QStringLiteral("ab"));
 }
@@ -300,11 +302,11 @@ void ReceiptSettingsTest::tabInTheFooterMovesOn() {
 void ReceiptSettingsTest::cancelStoresNothing() {
     Shop shop;
     shop.main.FirmInfo = QStringLiteral("Фирма");
-    shop.open([](TForm7& f) {
-        f.Edit1->setText(QStringLiteral("не то"));
-        f.Edit4->setText(QStringLiteral("заголовок без Ок"));
-        f.Memo1->setPlainText(QStringLiteral("текст без Ок"));
-        f.BitBtn2->click();
+    shop.open([](ReceiptSettingsDialog& f) {
+        f.firmInfoEdit->setText(QStringLiteral("не то"));
+        f.receiptTitleEdit->setText(QStringLiteral("заголовок без Ок"));
+        f.footerMemo->setPlainText(QStringLiteral("текст без Ок"));
+        f.cancelButton->click();
     });
     QCOMPARE(shop.form->result(), int(QDialog::Rejected));
     QCOMPARE(shop.main.FirmInfo, QStringLiteral("Фирма"));
@@ -312,10 +314,10 @@ void ReceiptSettingsTest::cancelStoresNothing() {
     QVERIFY(!shop.dir.exists(QStringLiteral("kvit.dat")));
     QVERIFY(!shop.dir.exists(QStringLiteral("base.dat")));
     QString reopened, heading;
-    shop.open([&](TForm7& f) {
-        reopened = f.Edit1->text();
-        heading = f.Edit4->text();
-        f.BitBtn2->click();
+    shop.open([&](ReceiptSettingsDialog& f) {
+        reopened = f.firmInfoEdit->text();
+        heading = f.receiptTitleEdit->text();
+        f.cancelButton->click();
     });
     QCOMPARE(reopened, QStringLiteral("Фирма"));
     QCOMPARE(heading, QStringLiteral("заголовок без Ок")); // kept for this run's printouts
@@ -329,16 +331,16 @@ void ReceiptSettingsTest::fontButtonTakesTheConfirmedFont() {
     QFont second(QStringLiteral("Courier New"));
     second.setPointSize(9);
     shop.ui.fontAnswers << FontChoice{chosen, QColor(Qt::darkRed)} << std::nullopt;
-    guarded([&] { shop.form->Button1Click(); });
-    QCOMPARE(shop.form->Memo1->font(), chosen);
-    QCOMPARE(shop.form->Memo1->palette().color(QPalette::Text), QColor(Qt::darkRed));
+    guarded([&] { shop.form->chooseFooterFont(); });
+    QCOMPARE(shop.form->footerMemo->font(), chosen);
+    QCOMPARE(shop.form->footerMemo->palette().color(QPalette::Text), QColor(Qt::darkRed));
     QVERIFY(shop.dir.exists(QStringLiteral("font.dat")));
     const QByteArray saved = shop.dir.read(QStringLiteral("font.dat"));
     const std::optional<FontRecord> record = decodeFontRecord(saved);
     QVERIFY(record);
     QCOMPARE(record->entries[FooterFontSlot].style & 1, 1); // bold, in the footer's entry
     QCOMPARE(record->entries[FooterFontSlot].face, QStringLiteral("Arial"));
-    guarded([&] { shop.form->Button1Click(); }); // cancelled: the last confirmed stays
+    guarded([&] { shop.form->chooseFooterFont(); }); // cancelled: the last confirmed stays
     QCOMPARE(shop.ui.fontInitials.size(), 2);
     QCOMPARE(shop.ui.fontInitials[0].font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(shop.ui.fontInitials[0].font.pixelSize(), 11);
@@ -350,10 +352,10 @@ void ReceiptSettingsTest::fontButtonTakesTheConfirmedFont() {
 
 void ReceiptSettingsTest::fontButtonCancelledWritesNothing() {
     Shop shop;
-    const QFont before = shop.form->Memo1->font();
-    guarded([&] { shop.form->Button1Click(); });
+    const QFont before = shop.form->footerMemo->font();
+    guarded([&] { shop.form->chooseFooterFont(); });
     QCOMPARE(shop.ui.calls, QStringList{"font"});
-    QCOMPARE(shop.form->Memo1->font(), before);
+    QCOMPARE(shop.form->footerMemo->font(), before);
     QVERIFY(!shop.dir.exists(QStringLiteral("font.dat")));
 }
 

@@ -4,7 +4,7 @@
 #include "register/font_file.h"
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -23,7 +23,8 @@ QByteArray crlfLines(const QStringList& lines) {
 }
 
 // Opens the dialog the way the menu does and runs `inside` while it is shown.
-int openAndDo(TForm9& form, RecordingUi& ui, const std::function<void()>& inside) {
+int openAndDo(WarrantyTermsDialog& form, RecordingDialogs& ui,
+              const std::function<void()>& inside) {
     ui.onModal = [&inside](QDialog& dialog) {
         inside();
         return dialog.isVisible() ? -1 : dialog.result();
@@ -77,13 +78,13 @@ void WarrantyTermsTest::okWritesEveryDisplayedLine() {
     QFETCH(QByteArray, expected);
     WorkDir dir;
     dir.write("garant.dat", crlfLines({"старый текст", "ещё строка"}));
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
     const int result = openAndDo(form, ui, [&] {
-        form.Memo1->setPlainText(typed);
-        form.BitBtn1->click();
+        form.termsMemo->setPlainText(typed);
+        form.okButton->click();
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(dir.exists("garant.dat"));
@@ -95,13 +96,13 @@ void WarrantyTermsTest::okWritesEveryDisplayedLine() {
 void WarrantyTermsTest::okReplacesTheFileWhateverItsLetterCase() {
     WorkDir dir;
     dir.write("Garant.DAT", crlfLines({"старый текст"}));
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
     openAndDo(form, ui, [&] {
-        form.Memo1->setPlainText(QStringLiteral("новый текст"));
-        form.BitBtn1->click();
+        form.termsMemo->setPlainText(QStringLiteral("новый текст"));
+        form.okButton->click();
     });
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Garant.DAT"});
     QCOMPARE(dir.read("Garant.DAT"), crlfLines({"новый текст"}));
@@ -111,22 +112,22 @@ void WarrantyTermsTest::aFailedWriteIsShownAndTheDialogStaysOpen() {
     WorkDir dir;
     // A directory where the file should be: nothing can replace it.
     QVERIFY(QDir(dir.path()).mkdir("garant.dat"));
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
     bool openAfterOk = false;
     openAndDo(form, ui, [&] {
-        form.Memo1->setPlainText(QStringLiteral("Гарантия."));
-        form.BitBtn1->click();
+        form.termsMemo->setPlainText(QStringLiteral("Гарантия."));
+        form.okButton->click();
         openAfterOk = form.isVisible();
-        form.BitBtn2->click();
+        form.cancelButton->click();
     });
     QVERIFY(openAfterOk);
     QCOMPARE(ui.errors().size(), 1);
     QVERIFY2(ui.errors().first().endsWith('.') && ui.errors().first().size() > 1,
              qPrintable(ui.errors().first()));
-    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Гарантия."));
+    QCOMPARE(form.termsMemo->toPlainText(), QStringLiteral("Гарантия."));
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
@@ -134,14 +135,14 @@ void WarrantyTermsTest::aFailedWriteIsShownAndTheDialogStaysOpen() {
 void WarrantyTermsTest::cancelWritesNothingAndKeepsTheText() {
     WorkDir dir;
     dir.write("garant.dat", crlfLines({"старый текст"}));
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
-    form.Memo1->setPlainText(QStringLiteral("старый текст"));
+    form.termsMemo->setPlainText(QStringLiteral("старый текст"));
     const int result = openAndDo(form, ui, [&] {
-        form.Memo1->setPlainText(QStringLiteral("набрано и отменено"));
-        form.BitBtn2->click();
+        form.termsMemo->setPlainText(QStringLiteral("набрано и отменено"));
+        form.cancelButton->click();
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(dir.read("garant.dat"),
@@ -149,26 +150,26 @@ void WarrantyTermsTest::cancelWritesNothingAndKeepsTheText() {
     // Reopening does not refill the memo: the card prints what was typed.
     QString shownOnReopen;
     openAndDo(form, ui, [&] {
-        shownOnReopen = form.Memo1->toPlainText();
-        form.BitBtn2->click();
+        shownOnReopen = form.termsMemo->toPlainText();
+        form.cancelButton->click();
     });
     QCOMPARE(shownOnReopen, QStringLiteral("набрано и отменено"));
-    QCOMPARE(ui.calls, QStringList({"modal: Form9", "modal: Form9"}));
+    QCOMPARE(ui.calls, QStringList({"modal: WarrantyTermsDialog", "modal: WarrantyTermsDialog"}));
 }
 
 void WarrantyTermsTest::aParagraphWiderThanTheMemoIsWrittenAsItsLines() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
     QString paragraph;
     for (int i = 1; i <= 40; ++i)
         paragraph += QStringLiteral("слово%1 ").arg(i);
     paragraph = paragraph.trimmed();
     openAndDo(form, ui, [&] {
-        form.Memo1->setPlainText(QStringLiteral("Первая.\n") + paragraph);
-        form.BitBtn1->click();
+        form.termsMemo->setPlainText(QStringLiteral("Первая.\n") + paragraph);
+        form.okButton->click();
     });
     const QStringList written =
         cp1251::decode(dir.read("garant.dat")).split(QStringLiteral("\r\n"));
@@ -179,17 +180,17 @@ void WarrantyTermsTest::aParagraphWiderThanTheMemoIsWrittenAsItsLines() {
     QCOMPARE(written.last(), QString());
     const QStringList wrapped = written.mid(1, written.size() - 2);
     QCOMPARE(wrapped.join(QString()).remove(' '), QString(paragraph).remove(' '));
-    const QFontMetrics metrics(form.Memo1->font());
+    const QFontMetrics metrics(form.termsMemo->font());
     for (const QString& line : wrapped)
-        QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= form.Memo1->width(),
+        QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= form.termsMemo->width(),
                  qPrintable(line));
 }
 
 void WarrantyTermsTest::fontButton() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(14);
@@ -197,14 +198,14 @@ void WarrantyTermsTest::fontButton() {
     ui.fontAnswers << FontChoice{arial, QColor(Qt::red)} << std::nullopt;
     bool writtenAfterConfirm = false, writtenAfterCancel = false;
     openAndDo(form, ui, [&] {
-        form.Button1->click(); // confirmed
+        form.termsFontButton->click(); // confirmed
         writtenAfterConfirm = dir.exists("font.dat");
         QFile::remove(dir.file("font.dat"));
-        form.Button1->click(); // cancelled
+        form.termsFontButton->click(); // cancelled
         writtenAfterCancel = dir.exists("font.dat");
-        form.BitBtn2->click();
+        form.cancelButton->click();
     });
-    QCOMPARE(ui.calls, QStringList({"modal: Form9", "font", "font"}));
+    QCOMPARE(ui.calls, QStringList({"modal: WarrantyTermsDialog", "font", "font"}));
     // The dialog first opens on its own font, then on the font last confirmed in it.
     QCOMPARE(ui.fontInitials.size(), 2);
     QCOMPARE(ui.fontInitials[0].font.family(), QStringLiteral("MS Sans Serif"));
@@ -212,8 +213,8 @@ void WarrantyTermsTest::fontButton() {
     QCOMPARE(ui.fontInitials[1].font, arial);
     QCOMPARE(ui.fontInitials[1].color, QColor(Qt::red));
     // The memo took the confirmed font and colour, and a cancelled dialog left them alone.
-    QCOMPARE(form.Memo1->font(), arial);
-    QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(form.termsMemo->font(), arial);
+    QCOMPARE(form.termsMemo->palette().color(QPalette::Text), QColor(Qt::red));
     // The font file is written either way, the terms font in its second entry.
     QVERIFY(writtenAfterConfirm);
     QVERIFY(writtenAfterCancel);
@@ -230,42 +231,43 @@ void WarrantyTermsTest::fontButton() {
 void WarrantyTermsTest::aFailedFontFileWriteIsShownAndTheFontKept() {
     WorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir("font.dat"));
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear();
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(14);
     ui.fontAnswers << FontChoice{arial, QColor(Qt::blue)};
     openAndDo(form, ui, [&] {
-        form.Button1->click();
-        form.BitBtn2->click();
+        form.termsFontButton->click();
+        form.cancelButton->click();
     });
     QCOMPARE(ui.calls.size(), 3);
-    QCOMPARE(ui.calls.mid(0, 2), QStringList({"modal: Form9", "font"}));
+    QCOMPARE(ui.calls.mid(0, 2), QStringList({"modal: WarrantyTermsDialog", "font"}));
     QVERIFY2(ui.calls[2].startsWith("error: ") && ui.calls[2].endsWith('.'),
              qPrintable(ui.calls[2]));
-    QCOMPARE(form.Memo1->font(), arial);
+    QCOMPARE(form.termsMemo->font(), arial);
 }
 
 // As on any dialog of the desktop, a button that has the focus (reached with Tab from the
 // memo) answers Enter; the dialog has no default button that Enter would press instead.
 void WarrantyTermsTest::enterPressesTheFocusedButton() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
-    form.Memo1->setPlainText(QStringLiteral("Гарантия 12 месяцев."));
-    QVERIFY(!form.BitBtn1->isDefault() && !form.BitBtn2->isDefault() && !form.Button1->isDefault());
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
+    form.termsMemo->setPlainText(QStringLiteral("Гарантия 12 месяцев."));
+    QVERIFY(!form.okButton->isDefault() && !form.cancelButton->isDefault() &&
+            !form.termsFontButton->isDefault());
     const int cancelled = openAndDo(form, ui, [&] {
-        form.BitBtn2->setFocus();
-        QTest::keyClick(form.BitBtn2, Qt::Key_Return);
+        form.cancelButton->setFocus();
+        QTest::keyClick(form.cancelButton, Qt::Key_Return);
     });
     QCOMPARE(cancelled, int(QDialog::Rejected));
     QVERIFY(!QFile::exists(dir.file("garant.dat")));
     const int accepted = openAndDo(form, ui, [&] {
-        form.BitBtn1->setFocus();
-        QTest::keyClick(form.BitBtn1, Qt::Key_Enter);
+        form.okButton->setFocus();
+        QTest::keyClick(form.okButton, Qt::Key_Enter);
     });
     QCOMPARE(accepted, int(QDialog::Accepted));
     QCOMPARE(dir.read("garant.dat"), crlfLines({"Гарантия 12 месяцев."}));
@@ -273,39 +275,39 @@ void WarrantyTermsTest::enterPressesTheFocusedButton() {
 
 void WarrantyTermsTest::layout() {
     WorkDir dir;
-    RecordingUi ui;
-    TForm1 main;
-    TForm9 form(main);
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
     ui.calls.clear(); // the main window's own start is not the dialog's
-    QCOMPARE(form.objectName(), QStringLiteral("Form9"));
+    QCOMPARE(form.objectName(), QStringLiteral("WarrantyTermsDialog"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Настройка гарантийного талона"));
-    QCOMPARE(main.attached.termsMemo, form.Memo1);
+    QCOMPARE(main.attached.termsMemo, form.termsMemo);
     QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(form.font().pixelSize(), 11);
 
-    QCOMPARE(form.Memo1->size(), QSize(529, 537));
-    QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(form.termsMemo->size(), QSize(529, 537));
+    QCOMPARE(form.termsMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form.termsMemo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(form.termsMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // A fixed window keeps the memo's width, and with it where the terms wrap.
     QCOMPARE(form.minimumSize(), form.maximumSize());
 
-    const QRect memo = form.Memo1->geometry();
-    QCOMPARE(form.Label1->text(), QStringLiteral("Гарантийные обязательства"));
-    QCOMPARE(form.Label1->buddy(), form.Memo1);
-    QVERIFY(form.Label1->geometry().bottom() < memo.top());
-    QCOMPARE(form.Label1->geometry().center().x(), memo.center().x());
-    QVERIFY(form.Label1->alignment() & Qt::AlignHCenter);
+    const QRect memo = form.termsMemo->geometry();
+    QCOMPARE(form.termsLabel->text(), QStringLiteral("Гарантийные обязательства"));
+    QCOMPARE(form.termsLabel->buddy(), form.termsMemo);
+    QVERIFY(form.termsLabel->geometry().bottom() < memo.top());
+    QCOMPARE(form.termsLabel->geometry().center().x(), memo.center().x());
+    QVERIFY(form.termsLabel->alignment() & Qt::AlignHCenter);
 
-    QCOMPARE(form.Button1->text(), QStringLiteral("Шрифт"));
-    QVERIFY(form.Button1->geometry().top() > memo.bottom());
-    QCOMPARE(form.Button1->geometry().center().x(), memo.center().x());
+    QCOMPARE(form.termsFontButton->text(), QStringLiteral("Шрифт"));
+    QVERIFY(form.termsFontButton->geometry().top() > memo.bottom());
+    QCOMPARE(form.termsFontButton->geometry().center().x(), memo.center().x());
 
-    QCOMPARE(form.BitBtn1->text(), QStringLiteral("Ok"));
-    QCOMPARE(form.BitBtn2->text(), QStringLiteral("Отмена"));
-    QVERIFY(form.BitBtn1->geometry().right() < form.Button1->geometry().left());
-    QVERIFY(form.BitBtn2->geometry().left() > form.Button1->geometry().right());
-    for (QPushButton* button : {form.BitBtn1, form.BitBtn2}) {
+    QCOMPARE(form.okButton->text(), QStringLiteral("Ok"));
+    QCOMPARE(form.cancelButton->text(), QStringLiteral("Отмена"));
+    QVERIFY(form.okButton->geometry().right() < form.termsFontButton->geometry().left());
+    QVERIFY(form.cancelButton->geometry().left() > form.termsFontButton->geometry().right());
+    for (QPushButton* button : {form.okButton, form.cancelButton}) {
         QVERIFY(button->geometry().top() > memo.bottom());
         QVERIFY(button->geometry().bottom() < form.height());
         QCOMPARE(button->font().family(), QStringLiteral("Times New Roman"));

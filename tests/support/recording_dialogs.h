@@ -2,16 +2,16 @@
 // The test double of the dialog seam: records every question the program asks and answers
 // from queues the test fills. An unexpected question with an empty queue gets the
 // cautious answer (Cancel, no font, no colour, no printer) and is still recorded.
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 
 #include <QQueue>
 #include <QStringList>
 #include <functional>
 
-class RecordingUi : public Ui {
+class RecordingDialogs : public Dialogs {
 public:
-    RecordingUi();  // installs itself as the program's seam
-    ~RecordingUi() override; // and puts the real dialogs back
+    RecordingDialogs();           // installs itself as the program's seam
+    ~RecordingDialogs() override; // and puts the real dialogs back
 
     // What was asked, in order, as "message: <text>", "confirm: <text>", "error: <text>",
     // "modal: <objectName>", "font", "colour", "printer", "open: <url>".

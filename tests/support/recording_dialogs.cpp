@@ -1,12 +1,16 @@
-#include "tests/support/recording_ui.h"
+#include "tests/support/recording_dialogs.h"
 
 #include <QDialog>
 #include <QUrl>
 
-RecordingUi::RecordingUi() { setUi(this); }
-RecordingUi::~RecordingUi() { setUi(nullptr); }
+RecordingDialogs::RecordingDialogs() {
+    setDialogs(this);
+}
+RecordingDialogs::~RecordingDialogs() {
+    setDialogs(nullptr);
+}
 
-QStringList RecordingUi::messages() const {
+QStringList RecordingDialogs::messages() const {
     QStringList out;
     for (const QString& call : calls)
         if (call.startsWith(QLatin1String("message: ")))
@@ -14,7 +18,7 @@ QStringList RecordingUi::messages() const {
     return out;
 }
 
-QStringList RecordingUi::errors() const {
+QStringList RecordingDialogs::errors() const {
     QStringList out;
     for (const QString& call : calls)
         if (call.startsWith(QLatin1String("error: ")))
@@ -22,16 +26,20 @@ QStringList RecordingUi::errors() const {
     return out;
 }
 
-void RecordingUi::message(const QString& text) { calls << QStringLiteral("message: ") + text; }
+void RecordingDialogs::message(const QString& text) {
+    calls << QStringLiteral("message: ") + text;
+}
 
-bool RecordingUi::confirm(const QString& text) {
+bool RecordingDialogs::confirm(const QString& text) {
     calls << QStringLiteral("confirm: ") + text;
     return confirmAnswers.isEmpty() ? false : confirmAnswers.dequeue();
 }
 
-void RecordingUi::error(const QString& text) { calls << QStringLiteral("error: ") + text; }
+void RecordingDialogs::error(const QString& text) {
+    calls << QStringLiteral("error: ") + text;
+}
 
-int RecordingUi::showModal(QDialog& dialog) {
+int RecordingDialogs::showModal(QDialog& dialog) {
     calls << QStringLiteral("modal: ") + dialog.objectName();
     if (!onModal)
         return QDialog::Rejected;
@@ -42,24 +50,24 @@ int RecordingUi::showModal(QDialog& dialog) {
     return result;
 }
 
-std::optional<FontChoice> RecordingUi::chooseFont(const FontChoice& initial, QWidget*) {
+std::optional<FontChoice> RecordingDialogs::chooseFont(const FontChoice& initial, QWidget*) {
     calls << QStringLiteral("font");
     fontInitials << initial;
     return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
 }
 
-std::optional<QColor> RecordingUi::chooseColor(const QColor& initial, QWidget*) {
+std::optional<QColor> RecordingDialogs::chooseColor(const QColor& initial, QWidget*) {
     calls << QStringLiteral("colour");
     colourInitials << initial;
     return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
 }
 
-bool RecordingUi::choosePrinter(QPrinter&, QWidget*) {
+bool RecordingDialogs::choosePrinter(QPrinter&, QWidget*) {
     calls << QStringLiteral("printer");
     return printerAnswers.isEmpty() ? false : printerAnswers.dequeue();
 }
 
-void RecordingUi::openUrl(const QUrl& url) {
+void RecordingDialogs::openUrl(const QUrl& url) {
     calls << QStringLiteral("open: ") + url.toString();
     openedUrls << url;
 }

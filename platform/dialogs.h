@@ -1,7 +1,8 @@
 #pragma once
 // Everything that waits for a person goes through this one seam, so nothing blocks a test:
 // the real implementation shows Qt's dialogs, the test double records what was asked and
-// answers from a queue (tests/support/recording_ui.h).
+// answers from a queue (tests/support/recording_dialogs.h). It is not called Ui: that name is
+// the namespace of the windows' Designer forms.
 #include <QColor>
 #include <QFont>
 #include <optional>
@@ -16,9 +17,9 @@ struct FontChoice {
     QColor color = Qt::black;
 };
 
-class Ui {
+class Dialogs {
 public:
-    virtual ~Ui() = default;
+    virtual ~Dialogs() = default;
     // Plain message box: caption "Zavlin", the text, one OK button.
     virtual void message(const QString& text) = 0;
     // Confirmation box with Yes and Cancel; true only for Yes.
@@ -37,6 +38,6 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
 };
 
-// The seam the program talks through; setUi(nullptr) goes back to the real dialogs.
-Ui& ui();
-void setUi(Ui* replacement);
+// The seam the program talks through; setDialogs(nullptr) goes back to the real dialogs.
+Dialogs& dialogs();
+void setDialogs(Dialogs* replacement);

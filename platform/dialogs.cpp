@@ -1,4 +1,4 @@
-#include "platform/ui.h"
+#include "platform/dialogs.h"
 
 #include "platform/font_colour_dialog.h"
 
@@ -12,11 +12,15 @@
 #include <QUrl>
 
 namespace {
-QString caption() { return QStringLiteral("Zavlin"); }
+QString caption() {
+    return QStringLiteral("Zavlin");
+}
 
-QWidget* activeParent() { return QApplication::activeWindow(); }
+QWidget* activeParent() {
+    return QApplication::activeWindow();
+}
 
-class QtUi final : public Ui {
+class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::Ok, activeParent());
@@ -56,12 +60,14 @@ public:
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 
-Ui* replacementUi = nullptr;
+Dialogs* replacementDialogs = nullptr;
 } // namespace
 
-Ui& ui() {
-    static QtUi real;
-    return replacementUi ? *replacementUi : real;
+Dialogs& dialogs() {
+    static QtDialogs real;
+    return replacementDialogs ? *replacementDialogs : real;
 }
 
-void setUi(Ui* replacement) { replacementUi = replacement; }
+void setDialogs(Dialogs* replacement) {
+    replacementDialogs = replacement;
+}
