@@ -1,7 +1,7 @@
-// Register file speed and memory: saveRegister and loadRegister of 1 000, 10 000 and 100 000 receipts against
-// the raw write (with fsync) and the raw read of the same bytes, and the resident memory the
-// loaded table takes. Each size runs in its own process, so freed memory of one size cannot
-// hide the growth of the next.
+// Register file speed and memory: saveRegister and loadRegister of 1 000, 10 000 and
+// 100 000 receipts against the raw write (with fsync) and the raw read of the same bytes, and
+// the resident memory the loaded table takes. Each size runs in its own process, so freed
+// memory of one size cannot hide the growth of the next.
 //
 //   build/default/bench/bench_register [directory]   (default: a temporary directory)
 #include "bench/bench_support.h"
@@ -66,10 +66,11 @@ int measure(int receipts, const QString& where) {
         timer.start();
         return rawRead(raw).size() == bytes.size() ? milliseconds(timer) : -1;
     });
-    std::printf("%7d receipts %8.1f KiB | saveRegister %7.2f ms, raw write+fsync %7.2f ms, ratio %4.2f | "
-                "loadRegister %7.2f ms, raw read %6.2f ms, ratio %5.2f | table %8.1f KiB, %.2f x file\n",
-                receipts, bytes.size() / 1024.0, save, write, save / write, open, read, open / read,
-                tableBytes / 1024.0, double(tableBytes) / bytes.size());
+    std::printf(
+        "%7d receipts %8.1f KiB | saveRegister %7.2f ms, raw write+fsync %7.2f ms, ratio %4.2f | "
+        "loadRegister %7.2f ms, raw read %6.2f ms, ratio %5.2f | table %8.1f KiB, %.2f x file\n",
+        receipts, bytes.size() / 1024.0, save, write, save / write, open, read, open / read,
+        tableBytes / 1024.0, double(tableBytes) / bytes.size());
     return 0;
 }
 } // namespace

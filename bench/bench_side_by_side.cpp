@@ -1,8 +1,8 @@
-// The register side by side, at 1 000, 10 000 and 100 000 receipts in one run: loadRegister, saveRegister,
-// the incremental search with no match and the period report, against (a) the raw read and
-// the raw write with fsync of the same bytes and (b) SQLite holding the same rows, doing the
-// same prefix search and the same sums as a database-backed register would. Each size runs
-// in its own process, so the resident memory of one size is not hidden by the one before.
+// The register side by side, at 1 000, 10 000 and 100 000 receipts in one run: loadRegister,
+// saveRegister, the incremental search with no match and the period report, against (a) the
+// raw read and the raw write with fsync of the same bytes and (b) SQLite holding the same
+// rows, doing the same prefix search and the same sums as a database-backed register would. Each
+// size runs in its own process, so the resident memory of one size is not hidden by the one before.
 //
 //   build/default/bench/bench_side_by_side [directory]   (default: a temporary directory)
 //
@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
     QTemporaryDir temporary;
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
 
-    std::printf("| receipts | loadRegister ms | raw read ms | ratio | saveRegister ms | raw write+fsync ms | ratio "
+    std::printf("| receipts | loadRegister ms | raw read ms | ratio | saveRegister ms | raw "
+                "write+fsync ms | ratio "
                 "| search ms | SQLite scan ms | SQLite index ms | report ms | SQLite report ms "
                 "| file MiB | table RSS MiB |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
