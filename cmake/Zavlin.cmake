@@ -6,7 +6,10 @@ function(zavlin_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  # A window's header includes the header uic makes from its form, and other libraries and
+  # the tests include the window's header: the folder uic writes into is part of the interface.
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}
+                                            ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
