@@ -1,12 +1,12 @@
 #pragma once
 // The About box: name, version, authorship and two addresses handed to the system.
+#include "ui_about_box.h"
+
 #include <QDialog>
 
-class QFrame;
-class QLabel;
-class QPushButton;
-
-class AboutBox : public QDialog {
+// The controls are the form's (about_box.ui); the version and the two addresses are the
+// build's and are filled in by the constructor.
+class AboutBox : public QDialog, public Ui::AboutBox {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent = nullptr);
@@ -19,13 +19,4 @@ public:
 
     void writeEmail();  // the e-mail address: to the mail program
     void openWebSite(); // the web site: to the web browser
-
-    QFrame* panel = nullptr;
-    QLabel* programIcon = nullptr;
-    QLabel* productNameLabel = nullptr;
-    QLabel* versionLabel = nullptr;
-    QLabel* commentsLabel = nullptr;
-    QLabel* emailLabel = nullptr;
-    QLabel* webSiteLabel = nullptr;
-    QPushButton* okButton = nullptr;
 };

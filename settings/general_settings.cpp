@@ -1,6 +1,5 @@
 #include "settings/general_settings.h"
-#include "platform/widget_design.h"
-#include "platform/window_frame.h"
+#include "platform/form_design.h"
 
 #include "platform/colour_value.h"
 #include "platform/dialogs.h"
@@ -10,89 +9,16 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-
-ColourSwatch::ColourSwatch(QWidget* parent) : QLineEdit(parent) {
-    setReadOnly(true);
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(25, 25);
-}
-
-void ColourSwatch::setValue(quint32 value) {
-    m_value = value;
-    QPalette shown = palette();
-    const QColor colour = colourFromValue(value);
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        shown.setColor(group, QPalette::Base, colour);
-    setPalette(shown);
-}
-
-void ColourSwatch::mousePressEvent(QMouseEvent* event) {
-    QLineEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
-namespace {
-QFont buttonFont() {
-    return pixelFont(QStringLiteral("Times New Roman"), 19, true, true);
-}
-
-} // namespace
 
 GeneralSettingsDialog::GeneralSettingsDialog(MainWindow& main, QWidget* parent)
     : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("GeneralSettingsDialog"));
-    setWindowTitle(QStringLiteral("Общее настройки"));
-    setFont(designFont());
-    setFixedSize(insideOf(310, 380));
-    createControls();
-    m_main.attached.currencyField = currencyEdit;
-}
-
-void GeneralSettingsDialog::createControls() {
-    currencyLabel =
-        named(new QLabel(QStringLiteral("Валюта"), this), "currencyLabel", {16, 20, 45, 13});
-    currencyEdit = named(new QLineEdit(this), "currencyEdit", {64, 16, 65, 21});
+    // The form's window is the inside of the designed 310 x 380 (insideOf, window_frame.h).
+    setupUi(this);
+    applyFormDesign(*this);
     currencyEdit->setMaxLength(CurrencyMaxLength);
-    currencyLabel->setBuddy(currencyEdit);
-    rowFillCheck = named(new QCheckBox(QStringLiteral("Заливка строк в таблице"), this),
-                         "rowFillCheck", {16, 52, 200, 17});
-    coloursGroup =
-        named(new QGroupBox(QStringLiteral("Цвета"), this), "coloursGroup", {8, 84, 289, 169});
-    struct Row {
-        QLabel*& label;
-        ColourSwatch*& swatch;
-        const char* labelName;
-        const char* swatchName;
-        const char* caption;
-    };
-    const Row rows[] = {
-        {inRepairLabel, inRepairSwatch, "inRepairLabel", "inRepairSwatch", "Телефон на ремонте"},
-        {readyLabel, readySwatch, "readyLabel", "readySwatch", "Телефон готов, но не выдан"},
-        {noRepairLabel, noRepairSwatch, "noRepairLabel", "noRepairSwatch", "Телефон без ремонта"},
-        {issuedLabel, issuedSwatch, "issuedLabel", "issuedSwatch", "Телефон выдан"},
-    };
-    int top = 28;
-    for (const Row& row : rows) {
-        row.label = named(new QLabel(QString::fromUtf8(row.caption), coloursGroup), row.labelName,
-                          {16, top + 6, 200, 13});
-        row.swatch = named(new ColourSwatch(coloursGroup), row.swatchName, {248, top, 25, 25});
-        row.label->setBuddy(row.swatch);
-        top += 34;
-    }
-    okButton = named(new QPushButton(pictureIcon(Picture::Ok), QStringLiteral("Ок"), this),
-                     "okButton", {16, 276, 129, 49});
-    cancelButton =
-        named(new QPushButton(pictureIcon(Picture::Cancel), QStringLiteral("Отмена"), this),
-              "cancelButton", {160, 276, 129, 49});
-    for (QPushButton* button : {okButton, cancelButton}) {
-        button->setFont(buttonFont());
-        button->setIconSize(QSize(24, 24));
-    }
+    okButton->setIcon(pictureIcon(Picture::Ok));
+    cancelButton->setIcon(pictureIcon(Picture::Cancel));
 
     connect(rowFillCheck, &QCheckBox::toggled, this, [this] { rowFillToggled(); });
     connect(inRepairSwatch, &ColourSwatch::clicked, this, [this] { chooseInRepairColour(); });
@@ -101,6 +27,7 @@ void GeneralSettingsDialog::createControls() {
     connect(issuedSwatch, &ColourSwatch::clicked, this, [this] { chooseIssuedColour(); });
     connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveSettings(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    m_main.attached.currencyField = currencyEdit;
 }
 
 void GeneralSettingsDialog::openFromMainWindow() {

@@ -1,38 +1,17 @@
 #pragma once
 // General settings: the currency, the row-fill switch and the four status colours.
 #include "register/register_file.h"
+#include "settings/colour_swatch.h"
+#include "ui_general_settings.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QLineEdit>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class MainWindow;
 
-// A colour swatch: a small empty read-only box whose background shows a 32-bit colour
-// value. It keeps the value itself, not the colour shown, so a system colour (top byte
-// 0xFF) goes back into the settings as the same system colour.
-class ColourSwatch : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit ColourSwatch(QWidget* parent = nullptr);
-    quint32 value() const { return m_value; }
-    void setValue(quint32 value);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    quint32 m_value = 0;
-};
-
-class GeneralSettingsDialog : public QDialog {
+// The controls are the form's (general_settings.ui); currencyEdit is the currency box that
+// every register save reads.
+class GeneralSettingsDialog : public QDialog, public Ui::GeneralSettingsDialog {
     Q_OBJECT
 public:
     explicit GeneralSettingsDialog(MainWindow& main, QWidget* parent = nullptr);
@@ -51,21 +30,10 @@ public:
     void saveSettings();
     void cancel();
 
-    QLabel* currencyLabel = nullptr;
-    QLineEdit* currencyEdit = nullptr; // the currency box, read by every register save
-    QCheckBox* rowFillCheck = nullptr;
-    QGroupBox* coloursGroup = nullptr;
-    QLabel *inRepairLabel = nullptr, *readyLabel = nullptr, *noRepairLabel = nullptr,
-           *issuedLabel = nullptr;
-    ColourSwatch *inRepairSwatch = nullptr, *readySwatch = nullptr, *noRepairSwatch = nullptr,
-                 *issuedSwatch = nullptr;
-    QPushButton* okButton = nullptr;     // "Ок"
-    QPushButton* cancelButton = nullptr; // "Отмена"
     // The colour dialog opens with black, afterwards with the colour last confirmed in it.
     QColor colourChoice = Qt::black;
 
 private:
-    void createControls();
     void chooseColour(ColourSwatch& swatch);
     void enableColours(bool enabled);
 

@@ -3,16 +3,16 @@
 // of the intake receipt, and the footer's font. The printout reads the heading box and the
 // footer memo as they stand when it prints, so both keep what was typed, even after "Отмена".
 #include "platform/dialogs.h"
+#include "ui_receipt_settings.h"
 
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class MainWindow;
 
-class ReceiptSettingsDialog : public QDialog {
+// The controls are the form's (receipt_settings.ui). firmInfoEdit, masterNameEdit and
+// masterContactsEdit edit FirmInfo, MasterName and MasterContacts; the printout reads
+// receiptTitleEdit whole and footerMemo as it shows it.
+class ReceiptSettingsDialog : public QDialog, public Ui::ReceiptSettingsDialog {
     Q_OBJECT
 public:
     explicit ReceiptSettingsDialog(MainWindow& main, QWidget* parent = nullptr);
@@ -23,25 +23,9 @@ public:
     void cancel();           // "Отмена"
     void chooseFooterFont(); // "Шрифт"
 
-    QLabel *firmInfoLabel = nullptr, *masterNameLabel = nullptr, *masterContactsLabel = nullptr,
-           *noteAboveLabel = nullptr, *extraInfoLabel = nullptr, *receiptTitleLabel = nullptr,
-           *footerLabel = nullptr, *noteBelowLabel = nullptr;
-    QLineEdit* firmInfoEdit = nullptr;       // FirmInfo
-    QLineEdit* masterNameEdit = nullptr;     // MasterName
-    QLineEdit* masterContactsEdit = nullptr; // MasterContacts
-    QLineEdit* receiptTitleEdit = nullptr;   // the receipt heading, read whole by the printout
-    QPlainTextEdit* footerMemo = nullptr;    // the footer, read by the printout as it shows it
-    QPushButton* footerFontButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
     // The font the font dialog opens with: "MS Sans Serif" 11 px, then the last confirmed.
     FontChoice footerFontChoice;
 
 private:
-    void createControls();
-    void createEntries();
-    void createButtons();
-
     MainWindow& m_main;
 };

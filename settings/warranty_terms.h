@@ -1,15 +1,14 @@
 #pragma once
 // Warranty terms: the text printed on the warranty card and its font.
 #include "platform/dialogs.h"
+#include "ui_warranty_terms.h"
 
 #include <QDialog>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class MainWindow;
 
-class WarrantyTermsDialog : public QDialog {
+// The controls are the form's (warranty_terms.ui); the card reads termsMemo as it shows it.
+class WarrantyTermsDialog : public QDialog, public Ui::WarrantyTermsDialog {
     Q_OBJECT
 public:
     explicit WarrantyTermsDialog(MainWindow& main, QWidget* parent = nullptr);
@@ -20,13 +19,6 @@ public:
     void saveTerms();       // "Ok": writes garant.dat and closes
     void cancel();          // "Отмена"
     void chooseTermsFont(); // "Шрифт"
-
-    // ---- controls ----
-    QLabel* termsLabel = nullptr;
-    QPlainTextEdit* termsMemo = nullptr; // the terms, read by the card as it shows them
-    QPushButton* termsFontButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
 
 private:
     MainWindow& m_main;

@@ -35,8 +35,18 @@ void AboutBoxTest::boxIsDesigned() {
     QCOMPARE(box.versionLabel->text(), QStringLiteral("Версия 1.13"));
     QVERIFY(box.versionLabel->y() > box.productNameLabel->y());
     QCOMPARE(box.commentsLabel->text(), QStringLiteral("Разработчики Zavlin"));
-    for (QLabel* link : {box.emailLabel, box.webSiteLabel})
+    for (QLabel* link : {box.emailLabel, box.webSiteLabel}) {
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+    // The site's line breaks before the address, never inside it, in the font it is shown in.
+    const QFontMetrics shown(box.webSiteLabel->font());
+    QVERIFY(box.webSiteLabel->wordWrap());
+    QVERIFY(box.webSiteLabel->width() >= shown.horizontalAdvance(AboutBox::webSite()));
+    QVERIFY(box.webSiteLabel->width() >=
+            shown.horizontalAdvance(QStringLiteral("Официальный сайт программы:")));
+    QVERIFY(box.webSiteLabel->width() <
+            shown.horizontalAdvance(QStringLiteral("Официальный сайт программы: https:")));
     QCOMPARE(box.okButton->text(), QStringLiteral("OK"));
     QVERIFY(box.okButton->isDefault());
     QVERIFY(box.okButton->y() > box.panel->geometry().bottom());

@@ -31,9 +31,20 @@ private slots:
     void colourFileFailureKeepsTheDialogOpen();
     void cancelAppliesNothing();
     void currencyBoxTakesAtMost50Characters();
+    void tabWalksTheBoxesTopToBottom();
 };
 
 namespace {
+// The controls Tab walks through, in order, from the window's start; the form's tab order
+// sets it, not the order the controls are made in.
+QList<QWidget*> tabOrder(QWidget& window) {
+    QList<QWidget*> order;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    return order;
+}
+
 struct Fixture {
     WorkDir dir;
     RecordingDialogs ui;
@@ -74,6 +85,7 @@ void GeneralSettingsTest::dialogIsDesigned() {
         QVERIFY2(d.rect().contains(control->geometry()), qPrintable(control->objectName()));
     QCOMPARE(d.font().pixelSize(), 11);
     QCOMPARE(d.currencyLabel->text(), QStringLiteral("Валюта"));
+    QCOMPARE(d.currencyLabel->buddy(), d.currencyEdit);
     QCOMPARE(d.currencyEdit->width(), 65);
     QCOMPARE(d.rowFillCheck->text(), QStringLiteral("Заливка строк в таблице"));
     QCOMPARE(d.coloursGroup->title(), QStringLiteral("Цвета"));
@@ -84,6 +96,7 @@ void GeneralSettingsTest::dialogIsDesigned() {
                                            d.issuedSwatch};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(labels[i]->text(), captions[i]);
+        QCOMPARE(labels[i]->buddy(), swatches[i]);
         QCOMPARE(swatches[i]->parentWidget(), d.coloursGroup);
         QCOMPARE(swatches[i]->size(), QSize(25, 25));
         QCOMPARE(swatches[i]->cursor().shape(), Qt::PointingHandCursor);
@@ -101,6 +114,7 @@ void GeneralSettingsTest::dialogIsDesigned() {
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold() && b->font().italic());
         QVERIFY(!b->icon().isNull());
+        QCOMPARE(b->iconSize(), QSize(24, 24));
     }
     QCOMPARE(f.main.attached.currencyField, d.currencyEdit);
 }
@@ -309,6 +323,14 @@ void GeneralSettingsTest::currencyBoxTakesAtMost50Characters() {
     f.form.currencyEdit->setText(fifty + QStringLiteral("руб"));
     QCOMPARE(f.form.currencyEdit->text(), fifty);
     f.form.hide();
+}
+
+void GeneralSettingsTest::tabWalksTheBoxesTopToBottom() {
+    Fixture f;
+    GeneralSettingsDialog& d = f.form;
+    QCOMPARE(tabOrder(d),
+             (QList<QWidget*>{d.currencyEdit, d.rowFillCheck, d.inRepairSwatch, d.readySwatch,
+                              d.noRepairSwatch, d.issuedSwatch, d.okButton, d.cancelButton}));
 }
 
 QTEST_MAIN(GeneralSettingsTest)

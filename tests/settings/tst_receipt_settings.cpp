@@ -34,6 +34,16 @@ QByteArray crlfLines(const QStringList& lines) {
     return bytes;
 }
 
+// The controls Tab walks through, in order, from the window's start; the form's tab order
+// sets it, not the order the controls are made in.
+QList<QWidget*> tabOrder(QWidget& window) {
+    QList<QWidget*> order;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    return order;
+}
+
 bool noWindowLeftOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
@@ -82,6 +92,7 @@ private slots:
     void okThatCannotWriteTheFooterStopsThere();
     void cancelStoresNothing();
     void tabInTheFooterMovesOn();
+    void tabWalksTheBoxesTopToBottom();
     void fontButtonTakesTheConfirmedFont();
     void fontButtonCancelledWritesNothing();
 };
@@ -117,6 +128,8 @@ void ReceiptSettingsTest::isLaidOutAsDesigned() {
     QCOMPARE(f.extraInfoLabel->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(f.extraInfoLabel->font().pixelSize(), 19);
     QVERIFY(f.extraInfoLabel->font().bold());
+    QCOMPARE(f.extraInfoLabel->alignment(), Qt::AlignCenter);
+    QCOMPARE(f.noteBelowLabel->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(f.footerMemo->size(), QSize(345, 185));
     QCOMPARE(f.footerMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(f.footerMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -131,6 +144,7 @@ void ReceiptSettingsTest::isLaidOutAsDesigned() {
         QCOMPARE(b->font().pixelSize(), 21);
         QVERIFY(b->font().bold() && b->font().italic());
         QVERIFY(!b->icon().isNull());
+        QCOMPARE(b->iconSize(), QSize(32, 32));
         QVERIFY(b->geometry().top() > f.footerFontButton->geometry().bottom());
     }
     QCOMPARE(shop.main.attached.titleField, f.receiptTitleEdit);
@@ -297,6 +311,14 @@ void ReceiptSettingsTest::tabInTheFooterMovesOn() {
         f.cancelButton->click();
     });
     QCOMPARE(typed, QStringLiteral("ab"));
+}
+
+void ReceiptSettingsTest::tabWalksTheBoxesTopToBottom() {
+    Shop shop;
+    ReceiptSettingsDialog& f = *shop.form;
+    QCOMPARE(tabOrder(f), (QList<QWidget*>{f.firmInfoEdit, f.masterNameEdit, f.masterContactsEdit,
+                                           f.receiptTitleEdit, f.footerMemo, f.footerFontButton,
+                                           f.okButton, f.cancelButton}));
 }
 
 void ReceiptSettingsTest::cancelStoresNothing() {

@@ -35,6 +35,16 @@ int openAndDo(WarrantyTermsDialog& form, RecordingDialogs& ui,
     return result;
 }
 
+// The controls Tab walks through, in order, from the window's start; the form's tab order
+// sets it, not the order the controls are made in.
+QList<QWidget*> tabOrder(QWidget& window) {
+    QList<QWidget*> order;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    return order;
+}
+
 bool noWindowLeftOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
@@ -56,6 +66,7 @@ private slots:
     void aFailedFontFileWriteIsShownAndTheFontKept();
     void enterPressesTheFocusedButton();
     void layout();
+    void tabWalksFromTheMemoToTheButtons();
     void cleanup() { QVERIFY(noWindowLeftOpen()); }
 };
 
@@ -314,7 +325,20 @@ void WarrantyTermsTest::layout() {
         QCOMPARE(button->font().pixelSize(), 21);
         QVERIFY(button->font().bold() && button->font().italic());
         QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->iconSize(), QSize(32, 32));
     }
+    // None of the three becomes the default when it gets the focus: Enter is theirs alone.
+    for (QPushButton* button : {form.okButton, form.cancelButton, form.termsFontButton})
+        QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+}
+
+void WarrantyTermsTest::tabWalksFromTheMemoToTheButtons() {
+    WorkDir dir;
+    RecordingDialogs ui;
+    MainWindow main;
+    WarrantyTermsDialog form(main);
+    QCOMPARE(tabOrder(form), (QList<QWidget*>{form.termsMemo, form.termsFontButton, form.okButton,
+                                              form.cancelButton}));
 }
 
 QTEST_MAIN(WarrantyTermsTest)
