@@ -170,7 +170,8 @@ void MainWindow::createControls() {
     clockDateLabel = new QLabel(central);
     clockDateLabel->setFont(clockFont(32));
     place(clockDateLabel, "clockDateLabel", 840, 56);
-    receiptGrid = new ReceiptGrid(m_table, central);
+    receiptGrid = new ReceiptGrid(central);
+    receiptGrid->setTable(m_table);
     place(receiptGrid, "receiptGrid", 8, 96, 1001, 473);
     m_painter = new StatusPainter(*this, receiptGrid);
     receiptGrid->setItemDelegate(m_painter);
