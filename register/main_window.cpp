@@ -1,7 +1,6 @@
 #include "register/main_window.h"
-#include "platform/widget_design.h"
-#include "platform/window_frame.h"
 
+#include "platform/form_design.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "register/font_file.h"
@@ -15,7 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -85,42 +84,13 @@ private:
     std::function<void()> m_onClick;
     bool m_pressed = false;
 };
-
-QFont bigButtonFont() {
-    return pixelFont(QStringLiteral("Times New Roman"), 35, true, true);
-}
-
-QFont clockFont(int pixels) {
-    return pixelFont(QStringLiteral("Times New Roman"), pixels);
-}
-
-void place(QWidget* w, const char* name, int x, int y, int width = -1, int height = -1) {
-    w->setObjectName(QString::fromLatin1(name));
-    if (width < 0) {
-        w->adjustSize();
-        w->move(x, y);
-    } else {
-        w->setGeometry(x, y, width, height);
-    }
-}
-
-QPushButton* bigButton(QWidget* parent, const char* name, const QString& text, Picture glyph,
-                       int x) {
-    auto* button = new QPushButton(pictureIcon(glyph), text, parent);
-    button->setFont(bigButtonFont());
-    button->setIconSize(QSize(32, 32));
-    place(button, name, x, 584, 217, 57);
-    return button;
-}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Zavlin"));
-    setWindowIcon(pictureIcon(Picture::AppIcon));
-    setFont(designedTableFont());
-    createControls();
-    createMenu();
+    setupUi(this);
+    applyFormDesign(*this);
+    completeControls();
+    connectMenu();
     startUp();
     // Connected after the creation step, which fills the search field list: choosing its
     // first item there is not the user's change of the search field.
@@ -134,55 +104,25 @@ QFont MainWindow::designedTableFont() {
     return ReceiptGrid::designedFont();
 }
 
-void MainWindow::createControls() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("central"));
-    setCentralWidget(central);
-    resize(insideOf(1046, 710));
+void MainWindow::completeControls() {
+    // uic sizes a top-level window but does not place it.
     if (const QScreen* shown = screen()) {
         QRect centred = geometry();
         centred.moveCenter(shown->availableGeometry().center());
         move(centred.topLeft());
     }
-
-    searchPicture = new QLabel(central);
+    setWindowIcon(pictureIcon(Picture::AppIcon));
     searchPicture->setPixmap(picture(Picture::Search));
-    searchPicture->setScaledContents(true);
-    searchPicture->setToolTip(QStringLiteral("Искать :)"));
-    place(searchPicture, "searchPicture", 16, 8, 73, 73);
-    searchLabel = new QLabel(QStringLiteral("Искать"), central);
-    place(searchLabel, "searchLabel", 104, 32);
-    searchEdit = new QLineEdit(central);
-    place(searchEdit, "searchEdit", 144, 29, 145, 21);
-    searchLabel->setBuddy(searchEdit);
-    searchFieldLabel = new QLabel(QStringLiteral("в поле"), central);
-    place(searchFieldLabel, "searchFieldLabel", 296, 32);
-    searchFieldBox = new QComboBox(central);
-    place(searchFieldBox, "searchFieldBox", 336, 29, 145, 21);
-    searchFieldLabel->setBuddy(searchFieldBox);
-    clearSearchButton = new QPushButton(QStringLiteral("Очистить"), central);
-    place(clearSearchButton, "clearSearchButton", 184, 56, 75, 17);
-    searchNextButton = new QPushButton(QStringLiteral("Далее->"), central);
-    place(searchNextButton, "searchNextButton", 260, 56, 75, 17);
-    clockTimeLabel = new QLabel(central);
-    clockTimeLabel->setFont(clockFont(48));
-    place(clockTimeLabel, "clockTimeLabel", 840, 0);
-    clockDateLabel = new QLabel(central);
-    clockDateLabel->setFont(clockFont(32));
-    place(clockDateLabel, "clockDateLabel", 840, 56);
-    receiptGrid = new ReceiptGrid(m_table, central);
-    place(receiptGrid, "receiptGrid", 8, 96, 1001, 473);
+    newReceiptButton->setIcon(pictureIcon(Picture::NewReceipt));
+    deleteButton->setIcon(pictureIcon(Picture::Delete));
+    issueButton->setIcon(pictureIcon(Picture::Issue));
+    receiptGrid->setTable(m_table);
     m_painter = new StatusPainter(*this, receiptGrid);
     receiptGrid->setItemDelegate(m_painter);
-    newReceiptButton =
-        bigButton(central, "newReceiptButton", QStringLiteral("Новый"), Picture::NewReceipt, 112);
-    newReceiptButton->setToolTip(QStringLiteral("Создать новую квитанцию (запись)"));
-    deleteButton =
-        bigButton(central, "deleteButton", QStringLiteral("Удалить"), Picture::Delete, 376);
-    deleteButton->setToolTip(QStringLiteral("Удалить выбраную запись"));
-    issueButton = bigButton(central, "issueButton", QStringLiteral("Выдать"), Picture::Issue, 648);
-    tableFontButton = new QPushButton(QStringLiteral("Шрифт таблицы"), central);
-    place(tableFontButton, "tableFontButton", 920, 568, 89, 17);
+    // A form's separator has no name of its own.
+    for (QAction* item : actionsMenu->actions())
+        if (item->isSeparator())
+            item->setObjectName(QStringLiteral("actionsSeparator"));
 
     clockTimer = new QTimer(this);
     clockTimer->setObjectName(QStringLiteral("clockTimer"));
@@ -211,15 +151,10 @@ void MainWindow::connectControls() {
             [this] { runCommand(commands.editAndIssue); });
 }
 
-void MainWindow::createMenu() {
+void MainWindow::connectMenu() {
     // Each item runs its handler, or the command the main program installed for it.
-    auto action = [this](QMenu* menu, const char* name, const QString& text,
-                         const QKeySequence& key, std::function<void()> handler) {
-        auto* a = menu ? menu->addAction(text) : menuBar()->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        connect(a, &QAction::triggered, this, [this, handler] { runCommand(handler); });
-        return a;
+    auto bind = [this](QAction* item, std::function<void()> handler) {
+        connect(item, &QAction::triggered, this, [this, handler] { runCommand(handler); });
     };
     auto installed = [](std::function<void()>& command) {
         return [&command] {
@@ -227,40 +162,19 @@ void MainWindow::createMenu() {
                 command();
         };
     };
-    QMenu* n1 = menuBar()->addMenu(QStringLiteral("Действия"));
-    n1->setObjectName(QStringLiteral("actionsMenu"));
-    newReceiptAction = action(n1, "newReceiptAction", QStringLiteral("Новая квитанция"),
-                              QKeySequence(Qt::CTRL | Qt::Key_N), installed(commands.newReceipt));
-    deleteAction = action(n1, "deleteAction", QStringLiteral("Удалить"),
-                          QKeySequence(Qt::Key_Delete), [this] { deleteSelectedReceipt(); });
-    reportAction = action(n1, "reportAction", QStringLiteral("Отчеты"), QKeySequence(Qt::Key_F1),
-                          installed(commands.report));
-    n1->addSeparator()->setObjectName(QStringLiteral("actionsSeparator"));
-    printAction = action(n1, "printAction", QStringLiteral("Печать"),
-                         QKeySequence(Qt::CTRL | Qt::Key_P), installed(commands.printReceipt));
-    saveAction = action(n1, "saveAction", QStringLiteral("Сохранить"),
-                        QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveRegister(); });
-    loadAction = action(n1, "loadAction", QStringLiteral("Загрузить"),
-                        QKeySequence(Qt::CTRL | Qt::Key_O), [this] { loadRegister(); });
-    // Kept in the menu, bound to their operations, and never run.
-    for (QAction* hidden : {saveAction, loadAction}) {
-        hidden->setVisible(false);
-        hidden->setEnabled(false);
-    }
-    QMenu* n7 = menuBar()->addMenu(QStringLiteral("Настройки"));
-    n7->setObjectName(QStringLiteral("settingsMenu"));
-    receiptSettingsAction = action(n7, "receiptSettingsAction", QStringLiteral("Квитанция"), {},
-                                   installed(commands.receiptSettings));
-    warrantyTermsAction = action(n7, "warrantyTermsAction", QStringLiteral("Гарантийный талон"), {},
-                                 installed(commands.warrantyTerms));
-    generalSettingsAction = action(n7, "generalSettingsAction", QStringLiteral("Общее настройки"),
-                                   {}, installed(commands.generalSettings));
-    aboutAction = action(nullptr, "aboutAction", QStringLiteral("О программе"),
-                         QKeySequence(Qt::Key_F2), installed(commands.about));
-    aboutAction->setStatusTip(QStringLiteral("Показать информация о разработчике"));
-    aboutAction->setToolTip(aboutAction->statusTip());
-    exitAction =
-        action(nullptr, "exitAction", QStringLiteral("Выход"), {}, [this] { exitProgram(); });
+    bind(newReceiptAction, installed(commands.newReceipt));
+    bind(deleteAction, [this] { deleteSelectedReceipt(); });
+    bind(reportAction, installed(commands.report));
+    bind(printAction, installed(commands.printReceipt));
+    // The form keeps these two in the menu hidden and disabled: bound to their operations,
+    // and never run.
+    bind(saveAction, [this] { saveRegister(); });
+    bind(loadAction, [this] { loadRegister(); });
+    bind(receiptSettingsAction, installed(commands.receiptSettings));
+    bind(warrantyTermsAction, installed(commands.warrantyTerms));
+    bind(generalSettingsAction, installed(commands.generalSettings));
+    bind(aboutAction, installed(commands.about));
+    bind(exitAction, [this] { exitProgram(); });
 }
 
 void MainWindow::runCommand(const std::function<void()>& command) {

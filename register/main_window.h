@@ -8,20 +8,23 @@
 #include "register/font_record.h"
 #include "register/receipt_table.h"
 
+#include "ui_main_window.h"
+
 #include <QMainWindow>
 #include <functional>
 
-class QAction;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTimer;
-class ReceiptGrid;
 class StatusPainter;
 
-class MainWindow : public QMainWindow {
+// The controls, the menu and their places are the form's (main_window.ui); the class gives
+// them the pictures, the receipt table, the timers and the wiring. The labels that carry
+// "autoSize" in the form take their size from their text, so the size the form gives them
+// is only what the designer shows. The menu bar has no geometry in the form: the window
+// places it, and it starts at its own default size as a bar made by menuBar() would.
+class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -89,41 +92,23 @@ public:
     void chooseTableFont();
     void exitProgram();
 
-    // ---- controls ----
-    QLabel* searchPicture = nullptr;
-    QLabel* clockTimeLabel = nullptr; // clock: time
-    QLabel* clockDateLabel = nullptr; // clock: date
-    QLabel* searchLabel = nullptr;
-    QLabel* searchFieldLabel = nullptr;
-    QLineEdit* searchEdit = nullptr;
-    QComboBox* searchFieldBox = nullptr;
-    QPushButton* clearSearchButton = nullptr;
-    QPushButton* searchNextButton = nullptr;
-    QPushButton* tableFontButton = nullptr;
-    QPushButton* deleteButton = nullptr;
-    QPushButton* newReceiptButton = nullptr;
-    QPushButton* issueButton = nullptr;
-    ReceiptGrid* receiptGrid = nullptr;
+    // ---- the controls and menu items are the form's; the timers are not controls ----
     QTimer* clockTimer = nullptr;
     QTimer* deferredStepTimer = nullptr;
     // The table font dialog opens with "MS Sans Serif" 11 px, afterwards with the font last
     // confirmed.
     FontChoice tableFontChoice{designedTableFont(), Qt::black};
-    QAction *newReceiptAction = nullptr, *deleteAction = nullptr, *reportAction = nullptr,
-            *printAction = nullptr, *saveAction = nullptr, *loadAction = nullptr,
-            *receiptSettingsAction = nullptr, *warrantyTermsAction = nullptr,
-            *generalSettingsAction = nullptr, *aboutAction = nullptr, *exitAction = nullptr;
 
     // "MS Sans Serif", 11 pixels high: the window's and the table's font as designed.
     static QFont designedTableFont();
 
 private:
-    void createControls();
-    void prepareTimers();     // the clock's label fonts and both timers, before startUp's steps
+    void completeControls();  // what the form cannot hold: place, pictures, table, timers
+    void prepareTimers();     // both timers, before startUp's steps
     void putLoadedSettings(); // the deferred step's first four steps
     void connectControls();
     void selectFoundRow(int row);
-    void createMenu();
+    void connectMenu();
     void runCommand(const std::function<void()>& command);
 
     ReceiptTable m_table;

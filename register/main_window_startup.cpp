@@ -1,4 +1,3 @@
-#include "platform/widget_design.h"
 #include "register/main_window.h"
 
 #include "platform/clock.h"
@@ -14,10 +13,6 @@
 #include <QTimer>
 
 namespace {
-QFont clockFont(int pixelHeight) {
-    return pixelFont(QStringLiteral("Times New Roman"), pixelHeight);
-}
-
 void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
     if (!memo || lines.isEmpty())
         return;
@@ -27,8 +22,6 @@ void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
 } // namespace
 
 void MainWindow::prepareTimers() {
-    clockTimeLabel->setFont(clockFont(48));
-    clockDateLabel->setFont(clockFont(32));
     clockTimer->setInterval(500);
     connect(clockTimer, &QTimer::timeout, this, [this] { tickClock(); });
     // Precise, so the deferred step never runs sooner than 100 ms after it was armed.

@@ -9,8 +9,10 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
-ReceiptGrid::ReceiptGrid(ReceiptTable& table, QWidget* parent)
-    : QTableView(parent), m_table(table) {
+ReceiptGrid::ReceiptGrid(QWidget* parent) : QTableView(parent) {}
+
+void ReceiptGrid::setTable(ReceiptTable& table) {
+    m_table = &table;
     // When the rows shown shrink below the selection, the grid moves it up to the new last
     // row itself, without a click notification. These two are connected before the
     // selection model exists, so they run before it drops the removed rows from the
@@ -93,7 +95,7 @@ void ReceiptGrid::changeEvent(QEvent* event) {
 }
 
 void ReceiptGrid::keepSelectionOnShownRows() {
-    const int lastModelRow = m_table.rowCount() - 1;
+    const int lastModelRow = m_table->rowCount() - 1;
     if (lastModelRow < 0)
         return;
     if (!selectionModel()->hasSelection() || currentIndex().row() > lastModelRow ||
@@ -102,12 +104,12 @@ void ReceiptGrid::keepSelectionOnShownRows() {
 }
 
 void ReceiptGrid::selectGridRow(int row) {
-    if (row < 1 || row >= m_table.shownRowCount())
+    if (row < 1 || row >= m_table->shownRowCount())
         throw ProgramError(QStringLiteral("Grid index out of range"));
     if (row == currentGridRow() && selectionModel()->isRowSelected(row - 1, {}))
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-    const QModelIndex target = m_table.index(row - 1, column);
+    const QModelIndex target = m_table->index(row - 1, column);
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
     scrollTo(target);
@@ -138,7 +140,7 @@ void ReceiptGrid::selectionChanged(const QItemSelection& selected,
 }
 
 void ReceiptGrid::repaintGridRow(int row) {
-    if (row < 1 || row > m_table.rowCount())
+    if (row < 1 || row > m_table->rowCount())
         return;
     viewport()->update(
         QRect(0, rowViewportPosition(row - 1), viewport()->width(), rowHeight(row - 1)));

@@ -9,7 +9,11 @@ class ReceiptTable;
 class ReceiptGrid : public QTableView {
     Q_OBJECT
 public:
-    explicit ReceiptGrid(ReceiptTable& table, QWidget* parent = nullptr);
+    explicit ReceiptGrid(QWidget* parent = nullptr);
+
+    // Shows the table, once, right after the window's form made the grid: the grid is built
+    // by the form, which knows nothing of the table it is to show.
+    void setTable(ReceiptTable& table);
 
     // Moves the whole-row selection to grid row r and notifies as a click; nothing happens
     // when r is already the current row. Throws ProgramError("Grid index out of range")
@@ -44,7 +48,7 @@ private:
     void keepSelectionOnShownRows();
     void repaintGridRow(int row);
 
-    ReceiptTable& m_table;
+    ReceiptTable* m_table = nullptr;
     bool m_silent = false;   // selection moves made by the grid itself notify nothing
     int m_paintedBottom = 0; // the row last painted blue as the bottom of the selection
 };

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void tooltipsAndFonts();
     void menuItems_data();
     void menuItems();
+    void menuOrder();
     void menuItemsRunTheirCommands_data();
     void menuItemsRunTheirCommands();
     void hiddenItemsNeverRun();
@@ -29,6 +31,7 @@ private slots:
     void exitClosesTheWindow();
     void tableFontButton();
     void tabMovesOnFromTheGrid();
+    void tabOrderAndBuddies();
 };
 
 void MainWindowTest::cleanup() {
@@ -122,6 +125,8 @@ void MainWindowTest::tooltipsAndFonts() {
     QHeaderView* header = w.receiptGrid->horizontalHeader();
     QCOMPARE(header->height(), 24);
     QCOMPARE(header->defaultAlignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(w.aboutAction->statusTip(), QStringLiteral("Показать информация о разработчике"));
+    QCOMPARE(w.aboutAction->toolTip(), w.aboutAction->statusTip());
 }
 
 void MainWindowTest::menuItems_data() {
@@ -191,6 +196,28 @@ void MainWindowTest::menuItems() {
     QCOMPARE(item->shortcut(), shortcut);
     QCOMPARE(item->isVisible(), shown);
     QCOMPARE(item->isEnabled(), shown);
+}
+
+// The items stand in the menus in the order they were designed, the separator after "Отчеты".
+void MainWindowTest::menuOrder() {
+    MainWindowFixture f;
+    const auto names = [](const QList<QAction*>& items) {
+        QStringList list;
+        for (const QAction* item : items)
+            list << (item->menu() ? item->menu()->objectName() : item->objectName());
+        return list;
+    };
+    QCOMPARE(names(f.form->menuBar()->actions()),
+             (QStringList{"actionsMenu", "settingsMenu", "aboutAction", "exitAction"}));
+    const QList<QAction*> actions = f.form->actionsMenu->actions();
+    QCOMPARE(names(actions),
+             (QStringList{"newReceiptAction", "deleteAction", "reportAction", "actionsSeparator",
+                          "printAction", "saveAction", "loadAction"}));
+    for (const QAction* item : actions)
+        QCOMPARE(item->isSeparator(), item->objectName() == QLatin1String("actionsSeparator"));
+    QCOMPARE(
+        names(f.form->settingsMenu->actions()),
+        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction"}));
 }
 
 void MainWindowTest::menuItemsRunTheirCommands_data() {
@@ -371,6 +398,24 @@ void MainWindowTest::tabMovesOnFromTheGrid() {
     QVERIFY(QApplication::focusWidget() != &grid);
     QCOMPARE(grid.currentIndex(), current);
     f.form->close();
+}
+
+// Tab walks the controls from the search field down to the table font button, and each
+// search label is the label of its own box (its buddy), for accessibility tools too.
+void MainWindowTest::tabOrderAndBuddies() {
+    MainWindowFixture f;
+    QStringList chain;
+    QWidget* w = f.form->searchEdit;
+    do {
+        if (w->window() == f.form.get() && (w->focusPolicy() & Qt::TabFocus))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != f.form->searchEdit && chain.size() < 50);
+    QCOMPARE(chain, (QStringList{"searchEdit", "searchFieldBox", "clearSearchButton",
+                                 "searchNextButton", "receiptGrid", "newReceiptButton",
+                                 "deleteButton", "issueButton", "tableFontButton"}));
+    QCOMPARE(f.form->searchLabel->buddy(), f.form->searchEdit);
+    QCOMPARE(f.form->searchFieldLabel->buddy(), f.form->searchFieldBox);
 }
 
 QTEST_MAIN(MainWindowTest)
