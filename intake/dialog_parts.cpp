@@ -7,6 +7,11 @@
 
 namespace intake {
 
+void limitToStoredLength(const QList<QLineEdit*>& boxes) {
+    for (QLineEdit* box : boxes)
+        box->setMaxLength(StoredLength);
+}
+
 QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));

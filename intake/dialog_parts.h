@@ -6,6 +6,7 @@
 #include "register/register_file.h"
 
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +19,10 @@ namespace intake {
 
 // The register file keeps 50 characters of a cell; a box never takes more than it keeps.
 inline constexpr int StoredLength = registerfile::MaxTextLength;
+
+// Each box takes at most StoredLength characters. The limit is the register file's, so it is
+// set here rather than copied into the forms as a number.
+void limitToStoredLength(const QList<QLineEdit*>& boxes);
 
 // A text box at its design place, taking at most StoredLength characters.
 QLineEdit* lineEdit(QWidget* parent, const char* name, int x, int y, int width);
