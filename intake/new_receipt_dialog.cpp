@@ -38,9 +38,12 @@ void NewReceiptDialog::setPrintPromptAction(std::function<void(QDialog&)> action
     m_showPrintPrompt = std::move(action);
 }
 
-// What the form cannot hold: the lengths the register file keeps, the digit filters and the
-// button pictures, which the program draws.
+// What the form cannot hold: the lengths the register file keeps, the digit filters, the
+// button pictures, which the program draws, and the hand-typing boxes hidden until asked for
+// (Qt marks a widget's visibility as not designable, so Designer offers no setting for it).
 void NewReceiptDialog::completeControls() {
+    otherManufacturerEdit->hide();
+    otherFaultEdit->hide();
     limitToStoredLength({clientNameEdit, clientPhoneEdit, modelEdit, imeiEdit, batteryNoEdit,
                          faultBox->lineEdit(), otherFaultEdit, priceEdit});
     manufacturerBox->lineEdit()->setMaxLength(ManufacturerLength);
