@@ -6,17 +6,13 @@
 #include "intake/issue_entries.h"
 #include "intake/warranty_wording.h"
 #include "platform/dialogs.h"
+#include "platform/focused_button_enter.h"
+#include "platform/form_design.h"
+#include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "printing/card_prompt.h"
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
-
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 using namespace intake;
 
@@ -27,12 +23,10 @@ constexpr int WarrantyCountLength = StoredLength - 8;
 
 EditIssueDialog::EditIssueDialog(MainWindow& main, QWidget* parent)
     : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("EditIssueDialog"));
-    setWindowTitle(QStringLiteral("Редактирование"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(610, 283);
-    createControls();
-    setTabOrder();
+    setupUi(this);
+    applyFormDesign(*this);
+    completeControls();
+    connectHandlers();
     fillWarrantyUnits();
 }
 
@@ -44,94 +38,25 @@ void EditIssueDialog::setCardPromptAction(std::function<void(const CardInputs&)>
     m_showCardPrompt = std::move(action);
 }
 
-void EditIssueDialog::createControls() {
-    createReceiptBoxes();
-    createCompletionBoxes();
-    createButtons();
-}
-
-void EditIssueDialog::createReceiptBoxes() {
-    struct Box {
-        QLineEdit** edit;
-        const char* name;
-        QString label;
-    };
-    const QList<Box> boxes = {
-        {&clientNameEdit, "clientNameEdit", QStringLiteral("ФИО")},
-        {&clientPhoneEdit, "clientPhoneEdit", QStringLiteral("№ тел")},
-        {&modelEdit, "modelEdit", QStringLiteral("Модель тел")},
-        {&faultEdit, "faultEdit", QStringLiteral("Неисправность")},
-        {&priceEdit, "priceEdit", QStringLiteral("Ориентиров. цена")},
-        {&kitEdit, "kitEdit", QStringLiteral("Комплектоность")},
-    };
-    int y = 12;
-    for (const Box& box : boxes) {
-        *box.edit = lineEdit(this, box.name, 112, y, 177);
-        label(this, box.label, 10, y + 4, *box.edit);
-        y += 28;
-    }
-}
-
-void EditIssueDialog::createCompletionBoxes() {
-    readyRadio = new QRadioButton(QStringLiteral("Телефон готов"), this);
-    readyRadio->setObjectName(QStringLiteral("readyRadio"));
-    readyRadio->setGeometry(392, 10, 120, 17);
-    noRepairRadio = new QRadioButton(QStringLiteral("Без ремонта"), this);
-    noRepairRadio->setObjectName(QStringLiteral("noRepairRadio"));
-    noRepairRadio->setGeometry(392, 30, 120, 17);
-    label(this, QStringLiteral("Готовность"), 312, 20, readyRadio);
-    m_readiness = new QButtonGroup(this);
-    m_readiness->addButton(readyRadio);
-    m_readiness->addButton(noRepairRadio);
-    clearReadinessButton = new QPushButton(QStringLiteral("Отмена"), this);
-    clearReadinessButton->setObjectName(QStringLiteral("clearReadinessButton"));
-    clearReadinessButton->setGeometry(520, 17, 60, 21);
-    clearReadinessButton->setAutoDefault(false);
-    connect(clearReadinessButton, &QPushButton::clicked, this, [this] { clearReadiness(); });
-
-    costEdit = lineEdit(this, "costEdit", 472, 60, 120);
-    label(this, QStringLiteral("Себестоимость ремонта"), 312, 64, costEdit);
-    chargedEdit = lineEdit(this, "chargedEdit", 472, 88, 120);
-    label(this, QStringLiteral("С клиента взято"), 312, 92, chargedEdit);
-    issuedCheck = new QCheckBox(QStringLiteral("Телефон выдан"), this);
-    issuedCheck->setObjectName(QStringLiteral("issuedCheck"));
-    issuedCheck->setGeometry(312, 120, 150, 17);
-
-    warrantyCountEdit = lineEdit(this, "warrantyCountEdit", 392, 146, 41);
+// What the form cannot hold: the lengths the register file keeps, the digit filter and the
+// button pictures, which the program draws.
+void EditIssueDialog::completeControls() {
+    limitToStoredLength({clientNameEdit, clientPhoneEdit, modelEdit, faultEdit, priceEdit, kitEdit,
+                         costEdit, chargedEdit, worksDoneEdit});
     warrantyCountEdit->setMaxLength(WarrantyCountLength);
     warrantyCountEdit->setValidator(new CharacterFilter(DigitsOnly, warrantyCountEdit));
-    label(this, QStringLiteral("Гарантия:"), 312, 150, warrantyCountEdit);
-    warrantyUnitBox = new EditableList(this);
-    warrantyUnitBox->setObjectName(QStringLiteral("warrantyUnitBox"));
-    warrantyUnitBox->setGeometry(440, 146, 152, 21);
-    warrantyUnitBox->setAccessibleName(QStringLiteral("Единица гарантии"));
-
-    worksDoneEdit = lineEdit(this, "worksDoneEdit", 10, 196, 590);
-    label(this, QStringLiteral("Выполненные работы по ремонту"), 10, 180, worksDoneEdit);
-}
-
-void EditIssueDialog::createButtons() {
-    okButton = pictureButton(this, "okButton", QStringLiteral("OK"), Picture::Ok,
-                             QRect(304, 232, 140, 41));
-    cancelButton = pictureButton(this, "cancelButton", QStringLiteral("Отмена"), Picture::Cancel,
-                                 QRect(460, 232, 140, 41));
+    okButton->setIcon(pictureIcon(Picture::Ok));
+    cancelButton->setIcon(pictureIcon(Picture::Cancel));
     auto* enter = new EnterClicksFocusedButton(this);
     enter->watch(okButton);
     enter->watch(cancelButton);
     enter->watch(clearReadinessButton);
-    connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveChanges(); }); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void EditIssueDialog::setTabOrder() {
-    const QList<QWidget*> order = {clientNameEdit,    clientPhoneEdit, modelEdit,
-                                   priceEdit,         kitEdit,         faultEdit,
-                                   costEdit,          chargedEdit,     issuedCheck,
-                                   okButton,          cancelButton,    clearReadinessButton,
-                                   warrantyCountEdit, readyRadio,      noRepairRadio,
-                                   warrantyUnitBox,   worksDoneEdit};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+void EditIssueDialog::connectHandlers() {
+    connect(clearReadinessButton, &QPushButton::clicked, this, [this] { clearReadiness(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded([this] { saveChanges(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
 void EditIssueDialog::fillWarrantyUnits() {
@@ -191,10 +116,10 @@ void EditIssueDialog::loadOwnWarranty(int row) {
 
 // Both may be clear, which an exclusive group would not allow.
 void EditIssueDialog::setReadiness(bool ready, bool noRepair) {
-    m_readiness->setExclusive(false);
+    readinessGroup->setExclusive(false);
     readyRadio->setChecked(ready);
     noRepairRadio->setChecked(noRepair);
-    m_readiness->setExclusive(true);
+    readinessGroup->setExclusive(true);
 }
 
 void EditIssueDialog::clearReadiness() {

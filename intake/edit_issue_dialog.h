@@ -1,19 +1,23 @@
 #pragma once
 // The edit and issue dialog: completes a receipt and issues the phone.
+#include "ui_edit_issue_dialog.h"
+
 #include <QDialog>
 #include <functional>
 
-class EditableList;
-class QButtonGroup;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class MainWindow;
 class CardPrompt;
 struct CardInputs;
 
-class EditIssueDialog : public QDialog {
+// The controls are drawn by the form (edit_issue_dialog.ui). Its labels are as large as their
+// texts in the fonts of the machine they run on; the size they have in the form is only Qt's
+// default for a new control. The receipt's boxes: clientNameEdit (client), clientPhoneEdit
+// (phone), modelEdit (manufacturer and model), faultEdit, priceEdit (estimate), kitEdit; the
+// completion: readyRadio ("Телефон готов") and noRepairRadio ("Без ремонта") in
+// readinessGroup, clearReadinessButton (clears the readiness), costEdit (cost price),
+// chargedEdit, issuedCheck ("Телефон выдан"), warrantyCountEdit and warrantyUnitBox,
+// worksDoneEdit.
+class EditIssueDialog : public QDialog, public Ui::EditIssueDialog {
     Q_OBJECT
 public:
     explicit EditIssueDialog(MainWindow& main, QWidget* parent = nullptr);
@@ -31,31 +35,9 @@ public:
     void saveChanges();
     void cancel();
 
-    // ---- controls ----
-    QLineEdit* clientNameEdit = nullptr;         // client
-    QLineEdit* clientPhoneEdit = nullptr;        // phone
-    QLineEdit* modelEdit = nullptr;              // manufacturer and model
-    QLineEdit* faultEdit = nullptr;              // fault
-    QLineEdit* priceEdit = nullptr;              // estimate
-    QLineEdit* kitEdit = nullptr;                // kit
-    QRadioButton* readyRadio = nullptr;          // "Телефон готов"
-    QRadioButton* noRepairRadio = nullptr;       // "Без ремонта"
-    QPushButton* clearReadinessButton = nullptr; // clears the readiness
-    QLineEdit* costEdit = nullptr;               // cost price
-    QLineEdit* chargedEdit = nullptr;            // charged
-    QCheckBox* issuedCheck = nullptr;            // "Телефон выдан"
-    QLineEdit* warrantyCountEdit = nullptr;      // warranty count
-    EditableList* warrantyUnitBox = nullptr;     // warranty unit
-    QLineEdit* worksDoneEdit = nullptr;          // works done
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
 private:
-    void createControls();
-    void createReceiptBoxes();
-    void createCompletionBoxes();
-    void createButtons();
-    void setTabOrder();
+    void completeControls();
+    void connectHandlers();
     void load(int row);
     void loadOwnWarranty(int row);
     void setReadiness(bool ready, bool noRepair);
@@ -63,5 +45,4 @@ private:
 
     MainWindow& m_main;
     std::function<void(const CardInputs&)> m_showCardPrompt;
-    QButtonGroup* m_readiness = nullptr;
 };

@@ -5,15 +5,12 @@
 #include "intake/editable_list.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/focused_button_enter.h"
+#include "platform/form_design.h"
+#include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 using namespace intake;
 
@@ -21,27 +18,13 @@ namespace {
 // ColModel is the manufacturer, a blank and the model: the manufacturer leaves at least one
 // character for the model.
 constexpr int ManufacturerLength = StoredLength - 2;
-
-EditableList* list(QWidget* parent, const char* name, int x, int y, int width) {
-    auto* box = new EditableList(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(x, y, width, 21);
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    box->lineEdit()->setMaxLength(StoredLength);
-    return box;
-}
 } // namespace
 
 NewReceiptDialog::NewReceiptDialog(MainWindow& main, QWidget* parent)
     : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("NewReceiptDialog"));
-    setWindowTitle(QStringLiteral("Новая квитанция"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(605, 305);
-    createControls();
-    setTabOrder();
+    setupUi(this);
+    applyFormDesign(*this);
+    completeControls();
     connectHandlers();
     m_main.attached.currencyLabel = currencyLabel;
     fillLists();
@@ -55,101 +38,23 @@ void NewReceiptDialog::setPrintPromptAction(std::function<void(QDialog&)> action
     m_showPrintPrompt = std::move(action);
 }
 
-void NewReceiptDialog::createControls() {
-    receiptNoLabel = new QLabel(this);
-    receiptNoLabel->setObjectName(QStringLiteral("receiptNoLabel"));
-    receiptNoLabel->move(16, 6);
-    receiptNoLabel->setFont(pixelFont(QStringLiteral("Palatino Linotype"), 19, true, true));
-    QPalette red = receiptNoLabel->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    receiptNoLabel->setPalette(red);
-    receiptDateLabel = new QLabel(this);
-    receiptDateLabel->setObjectName(QStringLiteral("receiptDateLabel"));
-    receiptDateLabel->move(312, 6);
-    receiptDateLabel->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 19, true, true));
-    createClientGroup();
-    createPhoneGroup();
-    createRepairGroup();
-    createButtons();
-}
-
-void NewReceiptDialog::createClientGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Информация о клиенте"), this);
-    group->setObjectName(QStringLiteral("clientGroup"));
-    group->setGeometry(8, 34, 289, 76);
-    clientNameEdit = lineEdit(group, "clientNameEdit", 120, 20, 160);
-    label(group, QStringLiteral("Ф.И.О."), 10, 24, clientNameEdit);
-    clientPhoneEdit = lineEdit(group, "clientPhoneEdit", 120, 46, 160);
-    label(group, QStringLiteral("Контактный телефон"), 10, 50, clientPhoneEdit);
-    clientPhoneEdit->setValidator(new CharacterFilter(DigitsDashDot, clientPhoneEdit));
-}
-
-void NewReceiptDialog::createPhoneGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Информация о телефоне"), this);
-    group->setObjectName(QStringLiteral("phoneGroup"));
-    group->setGeometry(8, 114, 289, 183);
-    manufacturerBox = list(group, "manufacturerBox", 120, 20, 160);
-    manufacturerBox->lineEdit()->setMaxLength(ManufacturerLength);
-    label(group, QStringLiteral("Производитель"), 10, 24, manufacturerBox);
-    otherManufacturerEdit = lineEdit(group, "otherManufacturerEdit", 120, 44, 160);
-    otherManufacturerEdit->setMaxLength(ManufacturerLength);
-    otherManufacturerEdit->setAccessibleName(QStringLiteral("Другой производитель"));
+// What the form cannot hold: the lengths the register file keeps, the digit filters, the
+// button pictures, which the program draws, and the hand-typing boxes hidden until asked for
+// (Qt marks a widget's visibility as not designable, so Designer offers no setting for it).
+void NewReceiptDialog::completeControls() {
     otherManufacturerEdit->hide();
-    modelEdit = lineEdit(group, "modelEdit", 120, 74, 160);
-    label(group, QStringLiteral("Модель"), 10, 78, modelEdit);
-    imeiEdit = lineEdit(group, "imeiEdit", 120, 100, 160);
-    label(group, QStringLiteral("IMEI"), 10, 104, imeiEdit);
-    imeiEdit->setValidator(new CharacterFilter(DigitsDashDot, imeiEdit));
-    batteryNoEdit = lineEdit(group, "batteryNoEdit", 120, 126, 160);
-    label(group, QStringLiteral("№ АКБ"), 10, 130, batteryNoEdit);
-}
-
-void NewReceiptDialog::createRepairGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Информация о ремонте"), this);
-    group->setObjectName(QStringLiteral("repairGroup"));
-    group->setGeometry(305, 34, 292, 183);
-    faultBox = list(group, "faultBox", 112, 20, 170);
-    label(group, QStringLiteral("Неисправность"), 10, 24, faultBox);
-    otherFaultEdit = lineEdit(group, "otherFaultEdit", 112, 44, 170);
-    otherFaultEdit->setAccessibleName(QStringLiteral("Другая неисправность"));
     otherFaultEdit->hide();
-    priceEdit = lineEdit(group, "priceEdit", 112, 76, 73);
-    label(group, QStringLiteral("Ориентировочная\nцена"), 10, 72, priceEdit);
-    priceEdit->setValidator(new CharacterFilter(DigitsDashDot, priceEdit));
-    currencyLabel = new QLabel(group);
-    currencyLabel->setObjectName(QStringLiteral("currencyLabel"));
-    currencyLabel->setGeometry(192, 80, 90, 16);
-    kitPhoneCheck = new QCheckBox(QStringLiteral("Телефон"), group);
-    kitPhoneCheck->setObjectName(QStringLiteral("kitPhoneCheck"));
-    kitPhoneCheck->setGeometry(112, 110, 170, 17);
-    kitPhoneCheck->setChecked(true);
-    kitBatteryCheck = new QCheckBox(QStringLiteral("АКБ"), group);
-    kitBatteryCheck->setObjectName(QStringLiteral("kitBatteryCheck"));
-    kitBatteryCheck->setGeometry(112, 132, 170, 17);
-    kitBatteryCheck->setChecked(true);
-    kitChargerCheck = new QCheckBox(QStringLiteral("Зарядка"), group);
-    kitChargerCheck->setObjectName(QStringLiteral("kitChargerCheck"));
-    kitChargerCheck->setGeometry(112, 154, 170, 17);
-}
-
-void NewReceiptDialog::createButtons() {
-    okButton = pictureButton(this, "okButton", QStringLiteral("ОК"), Picture::Ok,
-                             QRect(313, 240, 136, 41));
-    cancelButton = pictureButton(this, "cancelButton", QStringLiteral("Отмена"), Picture::Cancel,
-                                 QRect(459, 240, 136, 41));
+    limitToStoredLength({clientNameEdit, clientPhoneEdit, modelEdit, imeiEdit, batteryNoEdit,
+                         faultBox->lineEdit(), otherFaultEdit, priceEdit});
+    manufacturerBox->lineEdit()->setMaxLength(ManufacturerLength);
+    otherManufacturerEdit->setMaxLength(ManufacturerLength);
+    for (QLineEdit* digits : {clientPhoneEdit, imeiEdit, priceEdit})
+        digits->setValidator(new CharacterFilter(DigitsDashDot, digits));
+    okButton->setIcon(pictureIcon(Picture::Ok));
+    cancelButton->setIcon(pictureIcon(Picture::Cancel));
     auto* enter = new EnterClicksFocusedButton(this);
     enter->watch(okButton);
     enter->watch(cancelButton);
-}
-
-void NewReceiptDialog::setTabOrder() {
-    const QList<QWidget*> order = {
-        clientNameEdit,  clientPhoneEdit, manufacturerBox, otherManufacturerEdit,
-        modelEdit,       imeiEdit,        batteryNoEdit,   faultBox,
-        otherFaultEdit,  priceEdit,       kitPhoneCheck,   kitBatteryCheck,
-        kitChargerCheck, okButton,        cancelButton};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void NewReceiptDialog::connectHandlers() {

@@ -1,19 +1,20 @@
 #pragma once
 // The new receipt dialog: records a phone handed in for repair as the next receipt.
 #include "intake/new_receipt_entries.h"
+#include "ui_new_receipt_dialog.h"
 
 #include <QDialog>
 #include <functional>
 
-class EditableList;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class MainWindow;
 class ReceiptPrompt;
 
-class NewReceiptDialog : public QDialog {
+// The controls are drawn by the form (new_receipt_dialog.ui). Its labels are as large as their
+// texts in the fonts of the machine they run on; the size they have in the form is only Qt's
+// default for a new control. receiptNoLabel ("Квитанция №" and the number) and
+// receiptDateLabel ("от " and the date) get their texts as the dialog is prepared and size
+// themselves then. currencyLabel shows the currency word the main window puts into it.
+class NewReceiptDialog : public QDialog, public Ui::NewReceiptDialog {
     Q_OBJECT
 public:
     explicit NewReceiptDialog(MainWindow& main, QWidget* parent = nullptr);
@@ -32,26 +33,6 @@ public:
     void recordReceipt();
     void cancel();
 
-    // ---- controls ----
-    QLabel* receiptNoLabel = nullptr;   // "Квитанция №" and the number
-    QLabel* receiptDateLabel = nullptr; // "от " and the date
-    QLineEdit* clientNameEdit = nullptr;
-    QLineEdit* clientPhoneEdit = nullptr;
-    EditableList* manufacturerBox = nullptr;
-    QLineEdit* otherManufacturerEdit = nullptr;
-    QLineEdit* modelEdit = nullptr;
-    QLineEdit* imeiEdit = nullptr;
-    QLineEdit* batteryNoEdit = nullptr;
-    EditableList* faultBox = nullptr;
-    QLineEdit* otherFaultEdit = nullptr;
-    QLineEdit* priceEdit = nullptr;
-    QLabel* currencyLabel = nullptr; // the currency word
-    QCheckBox* kitPhoneCheck = nullptr;
-    QCheckBox* kitBatteryCheck = nullptr;
-    QCheckBox* kitChargerCheck = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,12 +43,7 @@ private:
         QString ifEmpty; // message when the box is empty; empty: Enter always moves on
     };
 
-    void createControls();
-    void createClientGroup();
-    void createPhoneGroup();
-    void createRepairGroup();
-    void createButtons();
-    void setTabOrder();
+    void completeControls();
     void connectHandlers();
     void prepare();
     void pressEnterIn(QWidget* box);

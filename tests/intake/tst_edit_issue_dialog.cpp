@@ -87,6 +87,8 @@ class EditIssueDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsAsDesigned();
+    void controlsAtTheirDesignPlaces_data();
+    void controlsAtTheirDesignPlaces();
     void tabOrderAsDesigned();
     void emptyRowGivesTheMessageAndNoDialog();
     void loadsTheBottomRowOfTheSelection();
@@ -120,23 +122,32 @@ void EditIssueDialogTest::controlsAsDesigned() {
     for (QLabel* l : d.findChildren<QLabel*>())
         if (l->buddy())
             buddies[l->buddy()] = l->text();
-    const QList<QPair<QWidget*, QString>> labelled = {
-        {d.clientNameEdit, "ФИО"},
-        {d.clientPhoneEdit, "№ тел"},
-        {d.modelEdit, "Модель тел"},
-        {d.faultEdit, "Неисправность"},
-        {d.priceEdit, "Ориентиров. цена"},
-        {d.kitEdit, "Комплектоность"},
-        {d.readyRadio, "Готовность"},
-        {d.costEdit, "Себестоимость ремонта"},
-        {d.chargedEdit, "С клиента взято"},
-        {d.warrantyCountEdit, "Гарантия:"},
-        {d.worksDoneEdit, "Выполненные работы по ремонту"}};
-    for (const auto& [box, text] : labelled)
+    struct Labelled {
+        QWidget* box;
+        QLabel* label;
+        QString text;
+    };
+    const QList<Labelled> labelled = {
+        {d.clientNameEdit, d.clientNameLabel, "ФИО"},
+        {d.clientPhoneEdit, d.clientPhoneLabel, "№ тел"},
+        {d.modelEdit, d.modelLabel, "Модель тел"},
+        {d.faultEdit, d.faultLabel, "Неисправность"},
+        {d.priceEdit, d.priceLabel, "Ориентиров. цена"},
+        {d.kitEdit, d.kitLabel, "Комплектоность"},
+        {d.readyRadio, d.readinessLabel, "Готовность"},
+        {d.costEdit, d.costLabel, "Себестоимость ремонта"},
+        {d.chargedEdit, d.chargedLabel, "С клиента взято"},
+        {d.warrantyCountEdit, d.warrantyLabel, "Гарантия:"},
+        {d.worksDoneEdit, d.worksDoneLabel, "Выполненные работы по ремонту"}};
+    for (const auto& [box, label, text] : labelled) {
         QCOMPARE(buddies.value(box), text);
+        QCOMPARE(label->buddy(), box);
+    }
+    QCOMPARE(d.warrantyUnitBox->accessibleName(), QStringLiteral("Единица гарантии"));
     QCOMPARE(d.readyRadio->text(), QStringLiteral("Телефон готов"));
     QCOMPARE(d.noRepairRadio->text(), QStringLiteral("Без ремонта"));
     QCOMPARE(d.clearReadinessButton->text(), QStringLiteral("Отмена"));
+    QVERIFY(!d.clearReadinessButton->autoDefault());
     QVERIFY(d.clearReadinessButton->x() > d.readyRadio->geometry().right());
     QCOMPARE(d.issuedCheck->text(), QStringLiteral("Телефон выдан"));
     QCOMPARE(d.okButton->text(), QStringLiteral("OK"));
@@ -145,6 +156,9 @@ void EditIssueDialogTest::controlsAsDesigned() {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold() && b->font().italic());
+        QVERIFY(!b->icon().isNull());
+        QCOMPARE(b->iconSize(), QSize(24, 24));
+        QVERIFY(!b->autoDefault());
     }
     QVERIFY(d.warrantyUnitBox->x() > d.warrantyCountEdit->geometry().right());
     QCOMPARE(d.warrantyUnitBox->count(), 4);
@@ -156,6 +170,54 @@ void EditIssueDialogTest::controlsAsDesigned() {
     QCOMPARE(d.warrantyUnitBox->currentText(), QStringLiteral("<без гарантии>"));
     QVERIFY(d.warrantyCountEdit->text().isEmpty());
     QVERIFY(!d.readyRadio->isChecked() && !d.noRepairRadio->isChecked());
+}
+
+// No size: the label is as large as its text.
+void EditIssueDialogTest::controlsAtTheirDesignPlaces_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("size");
+    const QSize text;
+    const QSize box(177, 21);
+    QTest::newRow("client") << "clientNameEdit" << QPoint(112, 12) << box;
+    QTest::newRow("client label") << "clientNameLabel" << QPoint(10, 16) << text;
+    QTest::newRow("phone") << "clientPhoneEdit" << QPoint(112, 40) << box;
+    QTest::newRow("phone label") << "clientPhoneLabel" << QPoint(10, 44) << text;
+    QTest::newRow("model") << "modelEdit" << QPoint(112, 68) << box;
+    QTest::newRow("model label") << "modelLabel" << QPoint(10, 72) << text;
+    QTest::newRow("fault") << "faultEdit" << QPoint(112, 96) << box;
+    QTest::newRow("fault label") << "faultLabel" << QPoint(10, 100) << text;
+    QTest::newRow("estimate") << "priceEdit" << QPoint(112, 124) << box;
+    QTest::newRow("estimate label") << "priceLabel" << QPoint(10, 128) << text;
+    QTest::newRow("kit") << "kitEdit" << QPoint(112, 152) << box;
+    QTest::newRow("kit label") << "kitLabel" << QPoint(10, 156) << text;
+    QTest::newRow("ready") << "readyRadio" << QPoint(392, 10) << QSize(120, 17);
+    QTest::newRow("no repair") << "noRepairRadio" << QPoint(392, 30) << QSize(120, 17);
+    QTest::newRow("readiness label") << "readinessLabel" << QPoint(312, 20) << text;
+    QTest::newRow("clear readiness") << "clearReadinessButton" << QPoint(520, 17) << QSize(60, 21);
+    QTest::newRow("cost") << "costEdit" << QPoint(472, 60) << QSize(120, 21);
+    QTest::newRow("cost label") << "costLabel" << QPoint(312, 64) << text;
+    QTest::newRow("charged") << "chargedEdit" << QPoint(472, 88) << QSize(120, 21);
+    QTest::newRow("charged label") << "chargedLabel" << QPoint(312, 92) << text;
+    QTest::newRow("issued") << "issuedCheck" << QPoint(312, 120) << QSize(150, 17);
+    QTest::newRow("warranty count") << "warrantyCountEdit" << QPoint(392, 146) << QSize(41, 21);
+    QTest::newRow("warranty label") << "warrantyLabel" << QPoint(312, 150) << text;
+    QTest::newRow("warranty unit") << "warrantyUnitBox" << QPoint(440, 146) << QSize(152, 21);
+    QTest::newRow("works done") << "worksDoneEdit" << QPoint(10, 196) << QSize(590, 21);
+    QTest::newRow("works done label") << "worksDoneLabel" << QPoint(10, 180) << text;
+    QTest::newRow("OK") << "okButton" << QPoint(304, 232) << QSize(140, 41);
+    QTest::newRow("cancel") << "cancelButton" << QPoint(460, 232) << QSize(140, 41);
+}
+
+void EditIssueDialogTest::controlsAtTheirDesignPlaces() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, size);
+    Fixture f;
+    auto* w = f.dialog.findChild<QWidget*>(control);
+    QVERIFY(w);
+    QCOMPARE(w->pos(), place);
+    QCOMPARE(w->size(), size.isValid() ? size : w->sizeHint());
 }
 
 void EditIssueDialogTest::tabOrderAsDesigned() {

@@ -64,6 +64,8 @@ class NewReceiptDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsAsDesigned();
+    void controlsAtTheirDesignPlaces_data();
+    void controlsAtTheirDesignPlaces();
     void listsAndStartState();
     void tabOrderFollowsTheBoxes();
     void digitBoxesTakeOnlyDigitsDashAndDot_data();
@@ -108,6 +110,8 @@ void NewReceiptDialogTest::controlsAsDesigned() {
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold() && b->font().italic());
         QVERIFY(!b->icon().isNull());
+        QCOMPARE(b->iconSize(), QSize(24, 24));
+        QVERIFY(!b->autoDefault());
     }
     QCOMPARE(d.okButton->text(), QStringLiteral("ОК"));
     QCOMPARE(d.cancelButton->text(), QStringLiteral("Отмена"));
@@ -115,26 +119,85 @@ void NewReceiptDialogTest::controlsAsDesigned() {
     QCOMPARE(d.kitBatteryCheck->text(), QStringLiteral("АКБ"));
     QCOMPARE(d.kitChargerCheck->text(), QStringLiteral("Зарядка"));
 
-    const QList<QPair<QWidget*, QString>> labelled = {{d.clientNameEdit, "Ф.И.О."},
-                                                      {d.clientPhoneEdit, "Контактный телефон"},
-                                                      {d.manufacturerBox, "Производитель"},
-                                                      {d.modelEdit, "Модель"},
-                                                      {d.imeiEdit, "IMEI"},
-                                                      {d.batteryNoEdit, "№ АКБ"},
-                                                      {d.faultBox, "Неисправность"},
-                                                      {d.priceEdit, "Ориентировочная\nцена"}};
+    struct Labelled {
+        QWidget* box;
+        QLabel* label;
+        QString text;
+    };
+    const QList<Labelled> labelled = {{d.clientNameEdit, d.clientNameLabel, "Ф.И.О."},
+                                      {d.clientPhoneEdit, d.clientPhoneLabel, "Контактный телефон"},
+                                      {d.manufacturerBox, d.manufacturerLabel, "Производитель"},
+                                      {d.modelEdit, d.modelLabel, "Модель"},
+                                      {d.imeiEdit, d.imeiLabel, "IMEI"},
+                                      {d.batteryNoEdit, d.batteryNoLabel, "№ АКБ"},
+                                      {d.faultBox, d.faultLabel, "Неисправность"},
+                                      {d.priceEdit, d.priceLabel, "Ориентировочная\nцена"}};
     QMap<QWidget*, QString> buddies;
     for (QLabel* l : d.findChildren<QLabel*>())
         if (l->buddy())
             buddies[l->buddy()] = l->text();
-    for (const auto& [box, text] : labelled)
+    for (const auto& [box, label, text] : labelled) {
         QCOMPARE(buddies.value(box), text);
+        QCOMPARE(label->buddy(), box);
+    }
     QVERIFY(!buddies.contains(d.otherManufacturerEdit));
     QVERIFY(!buddies.contains(d.otherFaultEdit));
+    QCOMPARE(d.otherManufacturerEdit->accessibleName(), QStringLiteral("Другой производитель"));
+    QCOMPARE(d.otherFaultEdit->accessibleName(), QStringLiteral("Другая неисправность"));
     for (QWidget* w :
          {static_cast<QWidget*>(d.receiptNoLabel), static_cast<QWidget*>(d.clientNameEdit),
           static_cast<QWidget*>(d.faultBox), static_cast<QWidget*>(d.cancelButton)})
         QCOMPARE(d.findChild<QWidget*>(w->objectName()), w);
+}
+
+// Places within the group box or the dialog; no size: the label is as large as its text.
+void NewReceiptDialogTest::controlsAtTheirDesignPlaces_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("size");
+    const QSize text;
+    QTest::newRow("receipt number") << "receiptNoLabel" << QPoint(16, 6) << text;
+    QTest::newRow("receipt date") << "receiptDateLabel" << QPoint(312, 6) << text;
+    QTest::newRow("client group") << "clientGroup" << QPoint(8, 34) << QSize(289, 76);
+    QTest::newRow("name") << "clientNameEdit" << QPoint(120, 20) << QSize(160, 21);
+    QTest::newRow("name label") << "clientNameLabel" << QPoint(10, 24) << text;
+    QTest::newRow("phone") << "clientPhoneEdit" << QPoint(120, 46) << QSize(160, 21);
+    QTest::newRow("phone label") << "clientPhoneLabel" << QPoint(10, 50) << text;
+    QTest::newRow("phone group") << "phoneGroup" << QPoint(8, 114) << QSize(289, 183);
+    QTest::newRow("manufacturer") << "manufacturerBox" << QPoint(120, 20) << QSize(160, 21);
+    QTest::newRow("manufacturer label") << "manufacturerLabel" << QPoint(10, 24) << text;
+    QTest::newRow("other manufacturer")
+        << "otherManufacturerEdit" << QPoint(120, 44) << QSize(160, 21);
+    QTest::newRow("model") << "modelEdit" << QPoint(120, 74) << QSize(160, 21);
+    QTest::newRow("model label") << "modelLabel" << QPoint(10, 78) << text;
+    QTest::newRow("IMEI") << "imeiEdit" << QPoint(120, 100) << QSize(160, 21);
+    QTest::newRow("IMEI label") << "imeiLabel" << QPoint(10, 104) << text;
+    QTest::newRow("battery") << "batteryNoEdit" << QPoint(120, 126) << QSize(160, 21);
+    QTest::newRow("battery label") << "batteryNoLabel" << QPoint(10, 130) << text;
+    QTest::newRow("repair group") << "repairGroup" << QPoint(305, 34) << QSize(292, 183);
+    QTest::newRow("fault") << "faultBox" << QPoint(112, 20) << QSize(170, 21);
+    QTest::newRow("fault label") << "faultLabel" << QPoint(10, 24) << text;
+    QTest::newRow("other fault") << "otherFaultEdit" << QPoint(112, 44) << QSize(170, 21);
+    QTest::newRow("price") << "priceEdit" << QPoint(112, 76) << QSize(73, 21);
+    QTest::newRow("price label") << "priceLabel" << QPoint(10, 72) << text;
+    QTest::newRow("currency") << "currencyLabel" << QPoint(192, 80) << QSize(90, 16);
+    QTest::newRow("kit phone") << "kitPhoneCheck" << QPoint(112, 110) << QSize(170, 17);
+    QTest::newRow("kit battery") << "kitBatteryCheck" << QPoint(112, 132) << QSize(170, 17);
+    QTest::newRow("kit charger") << "kitChargerCheck" << QPoint(112, 154) << QSize(170, 17);
+    QTest::newRow("OK") << "okButton" << QPoint(313, 240) << QSize(136, 41);
+    QTest::newRow("cancel") << "cancelButton" << QPoint(459, 240) << QSize(136, 41);
+}
+
+void NewReceiptDialogTest::controlsAtTheirDesignPlaces() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, size);
+    Fixture f;
+    f.open([] {}); // the receipt's number and date get their texts as the dialog opens
+    auto* w = f.dialog.findChild<QWidget*>(control);
+    QVERIFY(w);
+    QCOMPARE(w->pos(), place);
+    QCOMPARE(w->size(), size.isValid() ? size : w->sizeHint());
 }
 
 void NewReceiptDialogTest::listsAndStartState() {
@@ -594,6 +657,10 @@ void NewReceiptDialogTest::boxesStopAtWhatTheRegisterKeeps() {
         typeText(e, sixty);
         QCOMPARE(e->text().size(), 50);
     }
+    // A hand-typed manufacturer, like a listed one, leaves the model its blank and a letter.
+    typeText(d.otherManufacturerEdit, sixty);
+    QCOMPARE(d.otherManufacturerEdit->text().size(), 48);
+    d.otherManufacturerEdit->clear();
     typeText(d.faultBox, sixty);
     QCOMPARE(d.faultBox->currentText().size(), 50);
     // The manufacturer and the model share one cell: the model leaves room for both.
