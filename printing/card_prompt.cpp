@@ -1,5 +1,5 @@
 #include "printing/card_prompt.h"
-#include "platform/window_frame.h"
+#include "platform/form_design.h"
 
 #include "platform/dialogs.h"
 #include "platform/focused_button_enter.h"
@@ -18,60 +18,25 @@
 #include <QPushButton>
 
 namespace {
-QFont promptFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(18);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
-
-QFont windowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
 QString textOf(const QLineEdit* box) {
     return box ? box->text() : QString();
 }
 } // namespace
 
+// The window is 570 x 181 outside, less the frame every window allows for (window_frame.h).
+// Neither button is auto-default (the form turns it off): an auto-default button would let Qt
+// make "Нет", the one after the focused "Да", the prompt's default as it shows. Enter presses
+// the focused button instead.
 CardPrompt::CardPrompt(MainWindow& main, QWidget* parent)
     : QDialog(parent), printDialog(this), m_main(main),
       m_makeStream([] { return std::make_unique<PrinterLineStream>(programPrinter()); }) {
-    setObjectName(QStringLiteral("CardPrompt"));
-    setWindowTitle(QStringLiteral("Гарантийный талон"));
-    setFont(windowFont());
+    setupUi(this);
+    applyFormDesign(*this);
     move(424, 336);
-    setFixedSize(insideOf(570, 181));
-
-    questionLabel = new QLabel(QStringLiteral("Печатать гарантийный талон?"), this);
-    questionLabel->setObjectName(QStringLiteral("questionLabel"));
-    questionLabel->setFont(promptFont());
-    questionLabel->setGeometry(184, 16, 350, 28);
-
     // The picture is drawn at its own size from the corner, so its lowest rows fall outside.
-    printerPicture = new QLabel(this);
-    printerPicture->setObjectName(QStringLiteral("printerPicture"));
-    printerPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     printerPicture->setPixmap(picture(Picture::PrintPrompt));
-    printerPicture->setGeometry(24, 16, 113, 105);
-
-    auto button = [this](const char* name, const QString& caption, Picture icon, int left) {
-        auto* b = new QPushButton(pictureIcon(icon), caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(promptFont());
-        b->setIconSize(QSize(32, 32));
-        b->setGeometry(left, 88, 145, 41);
-        // Neither button is the default: an auto-default button would let Qt make "Нет",
-        // the one after the focused "Да", the prompt's default as it shows.
-        b->setAutoDefault(false);
-        return b;
-    };
-    yesButton = button("yesButton", QStringLiteral("Да"), Picture::Yes, 184);
-    noButton = button("noButton", QStringLiteral("Нет"), Picture::No, 376);
-    setTabOrder(yesButton, noButton);
+    yesButton->setIcon(pictureIcon(Picture::Yes));
+    noButton->setIcon(pictureIcon(Picture::No));
     auto* enter = new EnterClicksFocusedButton(this);
     enter->watch(yesButton);
     enter->watch(noButton);

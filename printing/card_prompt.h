@@ -3,6 +3,7 @@
 // just issued and prints it in the card styles, which live here as the fonts of hidden labels.
 #include "printing/card_printout.h"
 #include "printing/print_dialog.h"
+#include "ui_card_prompt.h"
 
 #include <QDialog>
 #include <array>
@@ -10,9 +11,7 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class MainWindow;
 class WarrantyTermsDialog;
 
@@ -29,7 +28,7 @@ using PeriodTextFunction = std::function<QString(const QString& count, const QSt
 // Where a confirmed print dialog's card is drawn: the program's printer, or a test's record.
 using StreamFactory = std::function<std::unique_ptr<LineStream>()>;
 
-class CardPrompt : public QDialog {
+class CardPrompt : public QDialog, public Ui::CardPrompt {
     Q_OBJECT
 public:
     explicit CardPrompt(MainWindow& main, QWidget* parent = nullptr);
@@ -50,10 +49,7 @@ public:
     void skipPrinting(); // "Нет"
 
     // ---- controls ----
-    QLabel* questionLabel = nullptr;
-    QLabel* printerPicture = nullptr;
-    QPushButton* yesButton = nullptr;
-    QPushButton* noButton = nullptr;
+    // The form's (card_prompt.ui): questionLabel, printerPicture, yesButton, noButton.
     PrintDialog printDialog;
 
 private:

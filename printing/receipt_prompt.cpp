@@ -1,5 +1,5 @@
 #include "printing/receipt_prompt.h"
-#include "platform/window_frame.h"
+#include "platform/form_design.h"
 
 #include "platform/dialogs.h"
 #include "platform/memo_lines.h"
@@ -19,60 +19,22 @@
 namespace {
 const QString PrintFailed =
     QStringLiteral("Ошибка при печати! Проверте подключение Вашего принтера");
-
-QFont timesBoldItalic(int points) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(points);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
-
-QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& caption,
-                           Picture which, const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(timesBoldItalic(16));
-    button->setIcon(pictureIcon(which));
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
 } // namespace
 
+// The window is 550 x 201 outside, less the frame every window allows for (window_frame.h).
 ReceiptPrompt::ReceiptPrompt(MainWindow& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("ReceiptPrompt"));
-    setWindowTitle(QStringLiteral("Печать"));
+    setupUi(this);
+    applyFormDesign(*this);
     move(427, 338);
-    resize(insideOf(550, 201));
-    QFont own(QStringLiteral("MS Sans Serif"));
-    own.setPointSize(8);
-    setFont(own);
-    createControls();
-    m_streamFactory = [] { return std::make_unique<PrinterLineStream>(programPrinter()); };
-}
-
-void ReceiptPrompt::createControls() {
-    printerPicture = new QLabel(this);
-    printerPicture->setObjectName(QStringLiteral("printerPicture"));
-    printerPicture->setGeometry(24, 16, 113, 113);
     printerPicture->setPixmap(picture(Picture::PrintPrompt)
                                   .scaled(113, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-
-    questionLabel = new QLabel(QStringLiteral("Печатать квитанцию?"), this);
-    questionLabel->setObjectName(QStringLiteral("questionLabel"));
-    questionLabel->setGeometry(168, 24, 340, 36);
-    questionLabel->setFont(timesBoldItalic(24));
-
-    yesButton = pictureButton(this, QStringLiteral("yesButton"), QStringLiteral("Да"), Picture::Yes,
-                              QRect(176, 96, 113, 41));
-    noButton = pictureButton(this, QStringLiteral("noButton"), QStringLiteral("Нет"), Picture::No,
-                             QRect(336, 96, 113, 41));
-    setTabOrder(yesButton, noButton);
+    yesButton->setIcon(pictureIcon(Picture::Yes));
+    noButton->setIcon(pictureIcon(Picture::No));
     connect(yesButton, &QPushButton::clicked, this, [this] { printReceipt(); });
     connect(noButton, &QPushButton::clicked, this, [this] { skipPrinting(); });
 
     addPrintStyleLabels(*this, ReceiptStyleDesigns);
+    m_streamFactory = [] { return std::make_unique<PrinterLineStream>(programPrinter()); };
 }
 
 void ReceiptPrompt::showForNewReceipt(QDialog& newReceiptDialog) {

@@ -4,18 +4,17 @@
 // receipt styles, which live on this window's hidden labels for the whole run.
 #include "printing/print_dialog.h"
 #include "printing/receipt_printout.h"
+#include "ui_receipt_prompt.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QPushButton;
 class MainWindow;
 class ReceiptSettingsDialog;
 
-class ReceiptPrompt : public QDialog {
+class ReceiptPrompt : public QDialog, public Ui::ReceiptPrompt {
     Q_OBJECT
 public:
     explicit ReceiptPrompt(MainWindow& main, QWidget* parent = nullptr);
@@ -40,10 +39,8 @@ public:
     using StreamFactory = std::function<std::unique_ptr<LineStream>()>;
     void setStreamFactory(StreamFactory factory) { m_streamFactory = std::move(factory); }
 
-    QLabel* printerPicture = nullptr;
-    QLabel* questionLabel = nullptr;
-    QPushButton* yesButton = nullptr;
-    QPushButton* noButton = nullptr;
+    // The controls (printerPicture, questionLabel, yesButton, noButton) are the form's
+    // (receipt_prompt.ui).
     PrintDialog printDialog{this};
 
     void done(int result) override;
@@ -53,7 +50,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void createControls();
     // Shows the dialog and prints the row; false, with the failure told, when it could not.
     bool printRow(PrintDialog& dialog, int row);
     void mark(int row, const QString& mark);

@@ -1,6 +1,5 @@
 #include "reports/report_window.h"
-#include "platform/widget_design.h"
-#include "platform/window_frame.h"
+#include "platform/form_design.h"
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -13,21 +12,25 @@
 #include <QPushButton>
 
 namespace {
-// The window is drawn at fixed places inside its designed outer size.
-constexpr QSize Client = insideOf(672, 266);
-constexpr int ClientWidth = Client.width();
-constexpr int Margin = 8;
+// The filter row's controls stand one gap apart, with a second gap before "День" and before
+// the buttons; the total's value starts two gaps after its caption.
 constexpr int Gap = 6;
-constexpr int FilterTop = 10;
-constexpr int BoxHeight = 22;
-constexpr int ValueLeft = 250;
 
 const QString NoChoice = QStringLiteral("--");
 
-QFont windowFont(const QString& family, int pixels, bool bold, QFont::StyleHint hint) {
-    QFont font = pixelFont(family, pixels, bold);
+// A form's font has no style hint, and the hint chooses the face that stands in for a missing
+// "MS Sans Serif" or "Times New Roman", so it is given here.
+void hintFont(QWidget& widget, QFont::StyleHint hint) {
+    QFont font = widget.font();
     font.setStyleHint(hint);
-    return font;
+    widget.setFont(font);
+}
+
+// The captions beside the boxes have always been measured before they joined the window, in
+// the program's default font rather than the window's 11-pixel one; the row keeps those widths.
+int widthInDefaultFont(const QLabel& caption) {
+    const QLabel alone(caption.text());
+    return alone.sizeHint().width();
 }
 
 QStringList twoDigitItems(int from, int to) {
@@ -38,118 +41,56 @@ QStringList twoDigitItems(int from, int to) {
 }
 } // namespace
 
+// The window is 672 x 266 outside, less the frame every window allows for (window_frame.h).
 ReportWindow::ReportWindow(MainWindow& main, QWidget* parent) : QDialog(parent), m_main(main) {
-    setObjectName(QStringLiteral("ReportWindow"));
-    setWindowTitle(QStringLiteral("Отчеты"));
-    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11, false, QFont::SansSerif));
-    setFixedSize(Client);
-    createFilterRow();
-    createResultRows();
-}
-
-void ReportWindow::createFilterRow() {
-    int x = Margin;
-    auto place = [&x, this](QWidget* widget, int width) {
-        widget->setParent(this);
-        widget->setGeometry(x, FilterTop, width, BoxHeight);
-        x += width + Gap;
-    };
-    auto caption = [&place](const char* name, const QString& text) {
-        auto* label = new QLabel(text);
-        label->setObjectName(QString::fromLatin1(name));
-        place(label, label->sizeHint().width());
-        return label;
-    };
-    auto box = [&place](const char* name, const QStringList& items, int width) {
-        auto* combo = new QComboBox;
-        combo->setObjectName(QString::fromLatin1(name));
-        combo->setEditable(true);
-        // A typed text is the report's filter as it stands; it never joins the list.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(items);
-        place(combo, width);
-        return combo;
-    };
-
-    periodLabel = new QLabel(QStringLiteral("Показать отчет за"));
-    periodLabel->setObjectName(QStringLiteral("periodLabel"));
-    periodLabel->setFont(windowFont(QStringLiteral("MS Sans Serif"), 13, true, QFont::SansSerif));
-    place(periodLabel, periodLabel->sizeHint().width());
-    x += Gap;
-
-    dayLabel = caption("dayLabel", QStringLiteral("День"));
-    dayBox = box("dayBox", QStringList{NoChoice} + twoDigitItems(1, 31), 52);
-    dayBox->setCurrentIndex(0);
-    monthLabel = caption("monthLabel", QStringLiteral("Месяц"));
-    monthBox = box("monthBox", twoDigitItems(1, 12) + QStringList{NoChoice}, 52);
-    yearLabel = caption("yearLabel", QStringLiteral("год"));
-    yearBox = box("yearBox", {}, 68);
-    listYearsUpTo(programClock().now().date().year());
-    yearBox->setCurrentIndex(-1);
-    dayLabel->setBuddy(dayBox);
-    monthLabel->setBuddy(monthBox);
-    yearLabel->setBuddy(yearBox);
-    x += Gap;
-
-    showButton = new QPushButton(QStringLiteral("Показать"));
-    showButton->setObjectName(QStringLiteral("showButton"));
-    place(showButton, 90);
-    cancelButton = new QPushButton(QStringLiteral("Отмена"));
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setAutoDefault(false);
-    place(cancelButton, 90);
-    showButton->setDefault(true);
+    setupUi(this);
+    applyFormDesign(*this);
+    hintFont(*this, QFont::SansSerif);
+    hintFont(*periodLabel, QFont::SansSerif);
+    hintFont(*totalCaptionLabel, QFont::Serif);
+    hintFont(*totalValueLabel, QFont::SansSerif);
+    fitCaptionsToText();
+    fillBoxes();
     // An exception never crosses the modal event loop: a bad money cell is shown here.
     connect(showButton, &QPushButton::clicked, this, [this] { guarded([this] { showReport(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-QLabel* ReportWindow::hiddenLabel(const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->hide();
-    return label;
+// The captions are as wide as their text, which differs from machine to machine, so the filter
+// row is laid from the left after them and the total's value starts after its caption, keeping
+// its right edge. Tops, heights and the other widths are the form's.
+void ReportWindow::fitCaptionsToText() {
+    periodLabel->resize(periodLabel->sizeHint().width(), periodLabel->height());
+    for (QLabel* caption : {dayLabel, monthLabel, yearLabel})
+        caption->resize(widthInDefaultFont(*caption), caption->height());
+    int x = periodLabel->geometry().right() + 1;
+    const auto follow = [&x](QWidget* control, int gaps) {
+        control->move(x + gaps * Gap, control->y());
+        x = control->geometry().right() + 1;
+    };
+    follow(dayLabel, 2);
+    follow(dayBox, 1);
+    follow(monthLabel, 1);
+    follow(monthBox, 1);
+    follow(yearLabel, 1);
+    follow(yearBox, 1);
+    follow(showButton, 2);
+    follow(cancelButton, 1);
+
+    totalCaptionLabel->resize(totalCaptionLabel->sizeHint().width(), totalCaptionLabel->height());
+    const QRect value = totalValueLabel->geometry();
+    const int totalLeft = totalCaptionLabel->geometry().right() + 1 + 2 * Gap;
+    totalValueLabel->setGeometry(QRect(QPoint(totalLeft, value.top()), value.bottomRight()));
 }
 
-void ReportWindow::createResultRows() {
-    const int rowHeight = 24;
-    const int captionWidth = ValueLeft - Margin - Gap;
-    const int valueWidth = ClientWidth - ValueLeft - Margin;
-    int top = 52;
-    auto row = [&](QLabel*& caption, const char* captionName, const QString& captionText,
-                   QLabel*& value, const char* valueName) {
-        caption =
-            hiddenLabel(captionName, captionText, QRect(Margin, top, captionWidth, rowHeight));
-        value = hiddenLabel(valueName, QString(), QRect(ValueLeft, top, valueWidth, rowHeight));
-        top += rowHeight;
-    };
-    row(countCaptionLabel, "countCaptionLabel", QStringLiteral("Телефонов отремонтировано:"),
-        countValueLabel, "countValueLabel");
-    row(costCaptionLabel, "costCaptionLabel", QStringLiteral("Себестоимость всех ремонтов"),
-        costValueLabel, "costValueLabel");
-    row(chargedCaptionLabel, "chargedCaptionLabel", QStringLiteral("С клиентов взято:"),
-        chargedValueLabel, "chargedValueLabel");
-    row(averageCaptionLabel, "averageCaptionLabel",
-        QStringLiteral("Средний зароботок с одного телефона"), averageValueLabel,
-        "averageValueLabel");
-
-    top += 12;
-    const int bigHeight = 44;
-    totalCaptionLabel = hiddenLabel("totalCaptionLabel", QStringLiteral("ИТОГО заработано:"),
-                                    QRect(Margin, top, 0, 0));
-    totalCaptionLabel->setFont(
-        windowFont(QStringLiteral("Times New Roman"), 32, true, QFont::Serif));
-    totalCaptionLabel->resize(totalCaptionLabel->sizeHint().width(), bigHeight);
-    const int totalLeft = totalCaptionLabel->geometry().right() + 1 + 2 * Gap;
-    totalValueLabel =
-        hiddenLabel("totalValueLabel", QString(),
-                    QRect(totalLeft, top, ClientWidth - totalLeft - Margin, bigHeight));
-    totalValueLabel->setFont(
-        windowFont(QStringLiteral("MS Sans Serif"), 32, true, QFont::SansSerif));
-    QPalette red = totalValueLabel->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    totalValueLabel->setPalette(red);
+// A typed text is the report's filter as it stands: the form's boxes never take it into their
+// lists, which hold only these.
+void ReportWindow::fillBoxes() {
+    dayBox->addItems(QStringList{NoChoice} + twoDigitItems(1, 31));
+    dayBox->setCurrentIndex(0);
+    monthBox->addItems(twoDigitItems(1, 12) + QStringList{NoChoice});
+    listYearsUpTo(programClock().now().date().year());
+    yearBox->setCurrentIndex(-1);
 }
 
 void ReportWindow::listYearsUpTo(int year) {

@@ -1,13 +1,12 @@
 #pragma once
 // The period report: count and earnings of the phones issued on a day, in a month, in a year.
+#include "ui_report_window.h"
+
 #include <QDialog>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
 class MainWindow;
 
-class ReportWindow : public QDialog {
+class ReportWindow : public QDialog, public Ui::ReportWindow {
     Q_OBJECT
 public:
     explicit ReportWindow(MainWindow& main, QWidget* parent = nullptr);
@@ -23,25 +22,12 @@ public:
     void done(int result) override;
 
     // ---- controls ----
-    QLabel* periodLabel = nullptr; // "Показать отчет за"
-    QLabel *dayLabel = nullptr, *monthLabel = nullptr,
-           *yearLabel = nullptr;   // "День", "Месяц", "год"
-    QComboBox* dayBox = nullptr;   // day
-    QComboBox* monthBox = nullptr; // month
-    QComboBox* yearBox = nullptr;  // year
-    QPushButton* showButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    // Result rows: each caption label beside its value label.
-    QLabel *countCaptionLabel = nullptr, *costCaptionLabel = nullptr,
-           *averageCaptionLabel = nullptr, *totalCaptionLabel = nullptr,
-           *chargedCaptionLabel = nullptr;
-    QLabel *countValueLabel = nullptr, *costValueLabel = nullptr, *chargedValueLabel = nullptr,
-           *averageValueLabel = nullptr, *totalValueLabel = nullptr;
+    // The form's (report_window.ui): the filter row, and the result rows, each caption label
+    // (countCaptionLabel ...) beside its value label (countValueLabel ...).
 
 private:
-    void createFilterRow();
-    void createResultRows();
-    QLabel* hiddenLabel(const char* name, const QString& text, const QRect& place);
+    void fillBoxes();
+    void fitCaptionsToText();
     void listYearsUpTo(int year);
     void setLabelsVisible(bool visible);
 

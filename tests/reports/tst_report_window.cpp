@@ -88,6 +88,11 @@ class ReportWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void designedControls();
+    void filterRowFollowsTheCaptions_data();
+    void filterRowFollowsTheCaptions();
+    void resultRowsStandAtTheirPlaces_data();
+    void resultRowsStandAtTheirPlaces();
+    void totalFollowsItsCaption();
     void openingSelectsMonthAndYear_data();
     void openingSelectsMonthAndYear();
     void yearListGrowsOverNewYear();
@@ -151,6 +156,86 @@ void ReportWindowTest::designedControls() {
     for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
     verifyNoWindowLeftOpen();
+}
+
+// The captions are as wide as their text, which differs from machine to machine; the row is
+// laid from the left after them: one gap of 6 pixels between controls, two before "День" and
+// before the buttons, all 22 pixels high at the same top.
+void ReportWindowTest::filterRowFollowsTheCaptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("width"); // 0: as wide as its text
+    QTest::newRow("День") << "dayLabel"
+                          << "periodLabel" << 12 << 0;
+    QTest::newRow("day box") << "dayBox"
+                             << "dayLabel" << 6 << 52;
+    QTest::newRow("Месяц") << "monthLabel"
+                           << "dayBox" << 6 << 0;
+    QTest::newRow("month box") << "monthBox"
+                               << "monthLabel" << 6 << 52;
+    QTest::newRow("год") << "yearLabel"
+                         << "monthBox" << 6 << 0;
+    QTest::newRow("year box") << "yearBox"
+                              << "yearLabel" << 6 << 68;
+    QTest::newRow("Показать") << "showButton"
+                              << "yearBox" << 12 << 90;
+    QTest::newRow("Отмена") << "cancelButton"
+                            << "showButton" << 6 << 90;
+}
+
+void ReportWindowTest::filterRowFollowsTheCaptions() {
+    QFETCH(QString, name);
+    QFETCH(QString, after);
+    QFETCH(int, gap);
+    QFETCH(int, width);
+    Fixture f;
+    const ReportWindow& form = f.form;
+    QCOMPARE(form.periodLabel->geometry(), QRect(8, 10, form.periodLabel->sizeHint().width(), 22));
+    const auto* control = form.findChild<QWidget*>(name);
+    const auto* before = form.findChild<QWidget*>(after);
+    QVERIFY(control && before);
+    QCOMPARE(control->x(), before->geometry().right() + 1 + gap);
+    QCOMPARE(control->y(), 10);
+    QCOMPARE(control->height(), 22);
+    if (width)
+        QCOMPARE(control->width(), width);
+    else
+        QVERIFY(control->width() >= control->sizeHint().width());
+}
+
+// The result rows: caption and value side by side, 24 pixels a row.
+void ReportWindowTest::resultRowsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("count caption") << "countCaptionLabel" << QRect(8, 52, 236, 24);
+    QTest::newRow("count value") << "countValueLabel" << QRect(250, 52, 406, 24);
+    QTest::newRow("cost caption") << "costCaptionLabel" << QRect(8, 76, 236, 24);
+    QTest::newRow("cost value") << "costValueLabel" << QRect(250, 76, 406, 24);
+    QTest::newRow("charged caption") << "chargedCaptionLabel" << QRect(8, 100, 236, 24);
+    QTest::newRow("charged value") << "chargedValueLabel" << QRect(250, 100, 406, 24);
+    QTest::newRow("average caption") << "averageCaptionLabel" << QRect(8, 124, 236, 24);
+    QTest::newRow("average value") << "averageValueLabel" << QRect(250, 124, 406, 24);
+}
+
+void ReportWindowTest::resultRowsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    Fixture f;
+    const auto* label = f.form.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->geometry(), place);
+}
+
+// The total's caption is as wide as its text; its value starts two gaps after it and ends at
+// the right margin, as the rows above.
+void ReportWindowTest::totalFollowsItsCaption() {
+    Fixture f;
+    const QLabel* caption = f.form.totalCaptionLabel;
+    const QLabel* value = f.form.totalValueLabel;
+    QCOMPARE(caption->geometry(), QRect(8, 160, caption->sizeHint().width(), 44));
+    QCOMPARE(value->geometry(),
+             QRect(QPoint(caption->geometry().right() + 1 + 12, 160), QPoint(655, 203)));
 }
 
 void ReportWindowTest::openingSelectsMonthAndYear_data() {
