@@ -15,6 +15,14 @@ void applyPixelSize(QWidget& widget) {
 }
 } // namespace
 
+QFont designFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(false);
+    font.setItalic(false);
+    return font;
+}
+
 void applyFormDesign(QWidget& form) {
     // The form's own font first: the controls that give no size of their own inherit it.
     applyPixelSize(form);

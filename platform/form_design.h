@@ -8,7 +8,18 @@
 // dynamic property "fontPixelSize". A label that sizes itself to its text (its width and
 // height follow the font it is shown in, which differs from machine to machine) carries the
 // dynamic property "autoSize".
+//
+// The windows are designed by their outer size, frame and title bar included, while a form,
+// like Qt, sizes a window by what lies inside them: every form takes off the same frame, 8
+// pixels across and 34 down (the report window, designed 672 x 266 outside, is 664 x 232 in
+// its form).
+#include <QFont>
+
 class QWidget;
 
 // Applies both properties to the form and everything in it; call it right after setupUi.
 void applyFormDesign(QWidget& form);
+
+// "MS Sans Serif" 11 pixels high: the font most windows and the receipt table are designed
+// in, and the one the table's and the footers' font dialogs first open with.
+QFont designFont();

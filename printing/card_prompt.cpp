@@ -23,7 +23,7 @@ QString textOf(const QLineEdit* box) {
 }
 } // namespace
 
-// The window is 570 x 181 outside, less the frame every window allows for (window_frame.h).
+// The window is 570 x 181 outside, less the frame every form allows for (form_design.h).
 // Neither button is auto-default (the form turns it off): an auto-default button would let Qt
 // make "Нет", the one after the focused "Да", the prompt's default as it shows. Enter presses
 // the focused button instead.

@@ -21,7 +21,7 @@ const QString PrintFailed =
     QStringLiteral("Ошибка при печати! Проверте подключение Вашего принтера");
 } // namespace
 
-// The window is 550 x 201 outside, less the frame every window allows for (window_frame.h).
+// The window is 550 x 201 outside, less the frame every form allows for (form_design.h).
 ReceiptPrompt::ReceiptPrompt(MainWindow& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setupUi(this);
     applyFormDesign(*this);

@@ -1,5 +1,5 @@
 #include "register/receipt_grid.h"
-#include "platform/widget_design.h"
+#include "platform/form_design.h"
 
 #include "platform/program_error.h"
 #include "register/receipt_columns.h"

@@ -41,7 +41,7 @@ QStringList twoDigitItems(int from, int to) {
 }
 } // namespace
 
-// The window is 672 x 266 outside, less the frame every window allows for (window_frame.h).
+// The window is 672 x 266 outside, less the frame every form allows for (form_design.h).
 ReportWindow::ReportWindow(MainWindow& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setupUi(this);
     applyFormDesign(*this);

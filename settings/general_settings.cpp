@@ -13,7 +13,7 @@
 
 GeneralSettingsDialog::GeneralSettingsDialog(MainWindow& main, QWidget* parent)
     : QDialog(parent), m_main(main) {
-    // The form's window is the inside of the designed 310 x 380 (insideOf, window_frame.h).
+    // The form's window is the inside of the designed 310 x 380 (form_design.h).
     setupUi(this);
     applyFormDesign(*this);
     currencyEdit->setMaxLength(CurrencyMaxLength);

@@ -1,6 +1,5 @@
 #include "settings/receipt_settings.h"
 #include "platform/form_design.h"
-#include "platform/widget_design.h"
 #include "register/register_file.h"
 
 #include "platform/memo_lines.h"
@@ -22,7 +21,7 @@ constexpr int StoredLength = registerfile::MaxTextLength;
 
 ReceiptSettingsDialog::ReceiptSettingsDialog(MainWindow& main, QWidget* parent)
     : QDialog(parent), m_main(main) {
-    // The form's window is the inside of the designed 454 x 605 (insideOf, window_frame.h).
+    // The form's window is the inside of the designed 454 x 605 (form_design.h).
     setupUi(this);
     applyFormDesign(*this);
     footerFontChoice = FontChoice{designFont(), Qt::black};

@@ -1,6 +1,5 @@
 #include "settings/warranty_terms.h"
 #include "platform/form_design.h"
-#include "platform/widget_design.h"
 
 #include "platform/focused_button_enter.h"
 #include "platform/memo_lines.h"
@@ -16,8 +15,8 @@
 WarrantyTermsDialog::WarrantyTermsDialog(MainWindow& main, QWidget* parent)
     : QDialog(parent), m_main(main), m_termsFontChoice{designFont(), Qt::black} {
     // The memo's width decides where the terms wrap, and so the lines stored and printed:
-    // the form keeps the window at its designed size, the inside of 562 x 662 (insideOf,
-    // window_frame.h).
+    // the form keeps the window at its designed size, the inside of 562 x 662
+    // (form_design.h).
     setupUi(this);
     applyFormDesign(*this);
     okButton->setIcon(pictureIcon(Picture::Ok));
