@@ -3,6 +3,7 @@
 #include "settings/general_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/tab_order.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -35,16 +36,6 @@ private slots:
 };
 
 namespace {
-// The controls Tab walks through, in order, from the window's start; the form's tab order
-// sets it, not the order the controls are made in.
-QList<QWidget*> tabOrder(QWidget& window) {
-    QList<QWidget*> order;
-    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order << w;
-    return order;
-}
-
 struct Fixture {
     WorkDir dir;
     RecordingDialogs ui;

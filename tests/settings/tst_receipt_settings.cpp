@@ -7,6 +7,7 @@
 #include "settings/receipt_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/tab_order.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -32,16 +33,6 @@ QByteArray crlfLines(const QStringList& lines) {
     for (const QString& line : lines)
         bytes += cp1251::encode(line) + "\r\n";
     return bytes;
-}
-
-// The controls Tab walks through, in order, from the window's start; the form's tab order
-// sets it, not the order the controls are made in.
-QList<QWidget*> tabOrder(QWidget& window) {
-    QList<QWidget*> order;
-    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order << w;
-    return order;
 }
 
 bool noWindowLeftOpen() {

@@ -5,6 +5,7 @@
 #include "register/main_window.h"
 #include "settings/warranty_terms.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/tab_order.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -33,16 +34,6 @@ int openAndDo(WarrantyTermsDialog& form, RecordingDialogs& ui,
     const int result = form.result();
     ui.onModal = nullptr;
     return result;
-}
-
-// The controls Tab walks through, in order, from the window's start; the form's tab order
-// sets it, not the order the controls are made in.
-QList<QWidget*> tabOrder(QWidget& window) {
-    QList<QWidget*> order;
-    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order << w;
-    return order;
 }
 
 bool noWindowLeftOpen() {
