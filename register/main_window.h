@@ -59,9 +59,9 @@ public:
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
-        QLineEdit* currencyField =
-            nullptr;                     // the general settings' currency box: read by every save
-        QLabel* currencyLabel = nullptr; // the new receipt dialog's currency word
+        // The general settings' currency box: read by every save.
+        QLineEdit* currencyField = nullptr;
+        QLabel* currencyLabel = nullptr;      // the new receipt dialog's currency word
         QPlainTextEdit* termsMemo = nullptr;  // the warranty terms
         QPlainTextEdit* footerMemo = nullptr; // the receipt footer
         QLineEdit* titleField = nullptr;      // the receipt heading
@@ -113,6 +113,6 @@ private:
 
     ReceiptTable m_table;
     StatusPainter* m_painter = nullptr;
-    bool m_settingsLoaded =
-        false; // loadRegister or loadFonts succeeded: the deferred step has values to put
+    // loadRegister or loadFonts succeeded: the deferred step has values to put.
+    bool m_settingsLoaded = false;
 };
