@@ -5,6 +5,13 @@ function(zavlin_library name)
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  # Code that differs between systems sits in <name>_posix.cpp and <name>_windows.cpp
+  # beside one header; each build takes its own system's file.
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
+  endif()
   add_library(${name} STATIC ${sources})
   # A window's header includes the header uic makes from its form, and other libraries and
   # the tests include the window's header: the folder uic writes into is part of the interface.
