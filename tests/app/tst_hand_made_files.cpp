@@ -1,6 +1,6 @@
 // The register, font and colour files as another program would leave them, laid out byte by
-// byte from their record tables (texts through the C library's own Windows-1251 converter,
-// never through the program's codecs), loaded by the real start-up of all ten windows and
+// byte from their record tables (texts through the system's own Windows-1251 converter,
+// the C library's or Windows', never through the program's codecs), loaded by the real start-up of all ten windows and
 // written back by the commands a master would use: every field must come back as it was.
 #include "app/program.h"
 #include "register/main_window.h"
@@ -21,9 +21,25 @@
 #include <QtEndian>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 namespace {
+#ifdef Q_OS_WIN
+// Windows-1251 bytes of a UTF-8 text, by Windows.
+QByteArray cp(const char* utf8) {
+    const std::wstring wide = QString::fromUtf8(utf8).toStdWString();
+    QByteArray out(qsizetype(wide.size()) * 2 + 1, '\0');
+    const int n = ::WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), out.data(),
+                                        int(out.size()), nullptr, nullptr);
+    Q_ASSERT(n >= 0);
+    out.truncate(n);
+    return out;
+}
+#else
 // Windows-1251 bytes of a UTF-8 text, by the C library.
 QByteArray cp(const char* utf8) {
     iconv_t cd = ::iconv_open("CP1251", "UTF-8");
@@ -40,6 +56,7 @@ QByteArray cp(const char* utf8) {
     out.truncate(out.size() - qsizetype(room));
     return out;
 }
+#endif
 
 QByteArray byteRange(int first, int last) {
     QByteArray bytes;

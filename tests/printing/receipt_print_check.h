@@ -30,9 +30,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace receipt_check {
 inline QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
@@ -155,6 +157,9 @@ public:
     QString socket;
 
     PrivateCups() {
+#ifdef Q_OS_WIN
+        whyNot = QStringLiteral("CUPS is the Linux print system; Windows prints through its own");
+#else
         const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
         const QString backend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
         const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
@@ -173,6 +178,7 @@ public:
             return;
         }
         start();
+#endif
     }
     ~PrivateCups() {
         if (m_server.state() != QProcess::NotRunning) {
@@ -189,6 +195,7 @@ public:
 
 private:
     void start() {
+#ifndef Q_OS_WIN
         const QString r = m_root.path();
         for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
             QDir(r).mkpath(QString::fromLatin1(sub));
@@ -240,6 +247,7 @@ private:
                 &code);
         if (code != 0)
             whyNot = QStringLiteral("lpadmin could not add the cups-pdf queue: ") + said;
+#endif
     }
 
     static void writeFile(const QString& path, const QString& text) {
@@ -254,7 +262,11 @@ private:
 
 // Where cups-pdf puts the jobs of the user running the test ("Out ${HOME}/PDF").
 inline QString cupsPdfFolder() {
+#ifdef Q_OS_WIN
+    return QDir::homePath() + QStringLiteral("/PDF");
+#else
     const passwd* user = ::getpwuid(::geteuid());
     return QString::fromLocal8Bit(user ? user->pw_dir : "/root") + QStringLiteral("/PDF");
+#endif
 }
 } // namespace receipt_check

@@ -7,6 +7,13 @@
 
 namespace syscall_faults {
 
+// Whether faults can be injected here: the C library's calls are taken over on Linux; a
+// Windows program calls Windows, past any such stand-in, so there nothing is injected.
+bool available();
+constexpr const char* Unavailable =
+    "the fault injector takes the place of the C library's file calls, which a Windows "
+    "program does not make";
+
 enum class Kind {
     FailOperation, // the operation numbered `at` (from 0) fails with `error`
     FailAfter,     // writes fail with `error` once `at` bytes have been written

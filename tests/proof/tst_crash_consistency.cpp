@@ -12,6 +12,7 @@
 #include <csignal>
 #include <limits>
 #include <random>
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,7 @@ QList<qint32> reports(int fd) {
 }
 
 } // namespace
+#endif
 
 class TestCrashConsistency : public QObject {
     Q_OBJECT
@@ -80,6 +82,10 @@ private:
 };
 
 void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
+#ifdef Q_OS_WIN
+    QSKIP("the saving child is made with fork(), which Windows lacks; the Windows replacement "
+          "is one MoveFileEx, checked with the old file held open in tst_safe_write");
+#else
     KillDir dir;
     QVERIFY(dir.isValid());
     RecordingDialogs recording;
@@ -168,6 +174,7 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
           "%d temporary files left by kills",
           insideSave, Kills, saveMicroseconds, leftovers);
     QVERIFY2(insideSave > Kills / 2, "most kills missed the saves: the test proves little");
+#endif
 }
 
 QTEST_MAIN(TestCrashConsistency)

@@ -127,6 +127,8 @@ void TestWriteFaults::everyFault_data() {
 }
 
 void TestWriteFaults::everyFault() {
+    if (!syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
     QFETCH(QString, writer);
     QFETCH(int, kind);
     QFETCH(int, error);

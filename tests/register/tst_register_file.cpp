@@ -428,7 +428,7 @@ void RegisterFileTest::registerThatCannotBeReadIsMovedAside() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         RecordingDialogs ui;
         MainWindow form;
         messages = ui.messages();
@@ -455,7 +455,7 @@ void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         form.saveRegister();
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

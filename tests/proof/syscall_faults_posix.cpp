@@ -104,6 +104,9 @@ bool isDirectory(int fd) {
 } // namespace
 
 namespace syscall_faults {
+bool available() {
+    return true;
+}
 void arm(const Plan& p) {
     plan = p;
     operations = 0;
