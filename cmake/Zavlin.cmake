@@ -31,9 +31,18 @@ function(zavlin_tests_in_folder)
     add_executable(${target} ${test_source})
     target_link_libraries(${target} PRIVATE zavlin_test_support ${ARG_DEPENDS} Qt6::Test)
     add_test(NAME ${target} COMMAND ${target})
+    set(platform offscreen)
+    if(${target} IN_LIST ZAVLIN_WINE_WINDOWED_TESTS)
+      set(platform windows)
+    endif()
     set_tests_properties(${target} PROPERTIES
       LABELS ${ARG_LABEL}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZAVLIN_BINARY_DIR=${PROJECT_BINARY_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};ZAVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZAVLIN_BINARY_DIR=${PROJECT_BINARY_DIR}"
       TIMEOUT 300)
+    if(platform STREQUAL "windows")
+      # One window system for all: a test waiting for its window to become active must not
+      # meet another test's window.
+      set_tests_properties(${target} PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endfunction()

@@ -20,7 +20,7 @@ if [ "${1:-}" = "windows" ]; then
   packages+=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine wine64
-    nsis zip xz-utils
+    nsis zip xz-utils patch
   )
 fi
 

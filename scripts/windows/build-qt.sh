@@ -36,7 +36,8 @@ qt_options=(
 here="$(cd "$(dirname "$0")" && pwd)"
 # The toolchain file is part of the key: Qt records it and every program built against it
 # uses it again.
-options_key=$( (printf '%s\n' "${qt_options[@]}"; cat "$here/mingw64-toolchain.cmake") \
+options_key=$( (printf '%s\n' "${qt_options[@]}" "with Debian's patches"
+                cat "$here/mingw64-toolchain.cmake") \
   | sha256sum | cut -c1-12)
 prefix="$cache_root/qt-$qt_version-mingw64-$options_key"
 
@@ -77,8 +78,14 @@ if [ ! -f "$source_dir/CMakeLists.txt" ]; then
   apt-get "${apt_opts[@]}" -qq update
   (cd "$work/download" && apt-get "${apt_opts[@]}" -qq source --download-only "$qt_source_package")
   orig=$(ls "$work/download"/qt6-base_"$qt_version"*.orig.tar.* | head -1)
+  debian=$(ls "$work/download"/qt6-base_"$qt_version"*.debian.tar.* | head -1)
   rm -rf "$source_dir.tmp" && mkdir -p "$source_dir.tmp"
   tar -xf "$orig" -C "$source_dir.tmp" --strip-components=1
+  # Debian's own patches (its security fixes among them), in the order of its series.
+  tar -xf "$debian" -C "$source_dir.tmp"
+  grep -v '^\s*\(#\|$\)' "$source_dir.tmp/debian/patches/series" | while read -r patch_name; do
+    patch -d "$source_dir.tmp" -p1 -s <"$source_dir.tmp/debian/patches/$patch_name"
+  done
   mv "$source_dir.tmp" "$source_dir"
 fi
 

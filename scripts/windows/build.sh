@@ -22,15 +22,18 @@ jobs=${ZAVLIN_JOBS:-4}
 "$root/scripts/install-deps.sh" windows
 qt_prefix=${ZAVLIN_WINDOWS_QT:-$("$root/scripts/windows/build-qt.sh" | tail -1)}
 
-echo "== windows: the native icon maker"
+echo "== windows: the native icon maker and file writer"
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build build/default --target zavlin_make_icons --parallel "$jobs"
+cmake --build build/default --target zavlin_make_icons zavlin_write_register_files \
+  --parallel "$jobs"
 
 echo "== windows: cross build against $qt_prefix"
 "$qt_prefix/bin/qt-cmake" -S "$root" -B build/windows -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \
   -DZAVLIN_BENCH=OFF \
-  -DZAVLIN_HOST_MAKE_ICONS="$root/build/default/tools/zavlin_make_icons" >/dev/null
+  -DZAVLIN_HOST_MAKE_ICONS="$root/build/default/tools/zavlin_make_icons" \
+  -DZAVLIN_HOST_FILE_WRITER="$root/build/default/tests/proof/zavlin_write_register_files" \
+  >/dev/null
 cmake --build build/windows --parallel "$jobs"
 
 "$root/scripts/windows/deploy.sh" "$qt_prefix" build/windows

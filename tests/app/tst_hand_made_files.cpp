@@ -305,7 +305,7 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     // The register: every text as stored, the last record's settings in every record, the
     // filler zero, the next number as read.
     const QByteArray savedBase = dir.read("Base.dat");
-    QVERIFY(!dir.exists("base.dat"));
+    QVERIFY(!dir.holdsExactly("base.dat"));
     QCOMPARE(savedBase.size(), base.size());
     const int lastRecord = 2 * RegisterRecord;
     for (int r = 0; r < 3; ++r) {
@@ -330,7 +330,7 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     // bytes after a face are ignored. An empty stored face was applied as the memo's designed
     // "MS Sans Serif", which is the face the memo then has and writes.
     const QByteArray savedFont = dir.read("FONT.DAT");
-    QVERIFY(!dir.exists("font.dat"));
+    QVERIFY(!dir.holdsExactly("font.dat"));
     QCOMPARE(savedFont.size(), 144);
     for (int i = 0; i < 3; ++i) {
         const int at = 44 * i;

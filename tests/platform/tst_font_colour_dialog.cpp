@@ -1,4 +1,5 @@
 #include "platform/font_colour_dialog.h"
+#include "tests/support/wine.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -11,6 +12,11 @@
 class FontColourDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        if (runningUnderWine())
+            QSKIP("Qt 6.4.2's font database crashes under Wine as the font dialog lists the "
+                  "fonts (bestStyle() on a family without styles); not seen on Linux");
+    }
     void startsFromTheTextsFontAndColour();
     void keepsTheColourWhenOnlyTheFontChanges();
     void colourButtonChoosesTheColour();

@@ -239,7 +239,7 @@ void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
     QVERIFY(ui.messages().isEmpty());
     const QByteArray saved = dir.read("BASE.DAT");
     QCOMPARE(saved.size(), file.size());
-    QVERIFY(!dir.exists("base.dat")); // the file of another letter case is the one replaced
+    QVERIFY(!dir.holdsExactly("base.dat")); // the file of another letter case is the one replaced
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 22; ++i) {
             const int at = r * 1128 + Offsets[i];
