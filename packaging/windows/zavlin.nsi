@@ -7,7 +7,8 @@
 ; and the register folder Documents\Zavlin, where the shortcuts start the program (it keeps
 ; its five files in the folder it is started in). The uninstaller removes the program and its
 ; shortcuts and leaves the register folder, with the shop's records in it, alone.
-Unicode true
+; A 64-bit installer for the 64-bit program (Wine without 32-bit support runs it too).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "Zavlin"
