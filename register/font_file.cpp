@@ -183,6 +183,10 @@ quint32 fontColourOf(const QWidget& control) {
     return valueFromColour(shown);
 }
 
+FontChoice fontChoiceOf(const QWidget& control) {
+    return FontChoice{control.font(), colourFromValue(fontColourOf(control))};
+}
+
 void setControlFont(QWidget& control, const QFont& font, const QColor& colour, quint8 charset) {
     control.setFont(font);
     control.setProperty(HeightProperty, QVariant()); // the chosen font's own size counts now
