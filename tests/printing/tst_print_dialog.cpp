@@ -1,10 +1,15 @@
+#include "platform/dialogs.h"
 #include "platform/program_error.h"
 #include "printing/print_dialog.h"
 #include "printing/printer_line_stream.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
+#include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
@@ -37,6 +42,7 @@ private slots:
     void theChoiceHoldsForTheWholeRun();
     void cancellingChoosesNothing();
     void qtsOwnDialogOffersAPdfFile();
+    void qtsOwnDialogOffersNoPageRange();
 
     void firstSegmentAtTheTopLeftOfThePrintableArea();
     void printerThatCannotOpenIsNotValid();
@@ -104,6 +110,51 @@ void PrintDialogTest::qtsOwnDialogOffersAPdfFile() {
     QSKIP("the system's own print dialog lists its PDF writer as an installed printer");
 #else
     QVERIFY(currentPrinterSystem().dialogWritesPdf);
+#endif
+}
+
+// The dialog offers the printer, its properties, the copies and a PDF file, never a range of
+// pages or a selection: a printout is printed whole. Qt's own dialog shows its range group
+// whatever its options say, so what it shows is looked at, with the options pane opened.
+void PrintDialogTest::qtsOwnDialogOffersNoPageRange() {
+#if defined(Q_OS_WIN)
+    QSKIP("the system's own print dialog follows its options");
+#else
+    WorkDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file(QStringLiteral("range.pdf")));
+    printer.setPrintRange(QPrinter::PageRange); // as a dialog with a range would have left it
+    printer.setFromTo(2, 3);
+    QStringList offered;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            // "Параметры >>" opens the pane with the copies and the page choices.
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().contains(QLatin1String(">>")))
+                    button->click();
+            for (const char* name : {"printRange", "from", "to", "pagesRadioButton",
+                                     "pagesLineEdit", "printSelection", "printCurrentPage",
+                                     "pageSetCombo"})
+                for (QWidget* control : dialog->findChildren<QWidget*>(QLatin1String(name)))
+                    if (control->isVisible())
+                        offered << QLatin1String(name);
+            if (QWidget* copies = dialog->findChild<QWidget*>(QStringLiteral("copies"));
+                !copies || !copies->isVisible())
+                offered << QStringLiteral("no copies box");
+            dialog->accept();
+        }
+    });
+    QVERIFY(dialogs().choosePrinter(printer, nullptr));
+    QVERIFY(shown);
+    QCOMPARE(offered, QStringList());
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat); // printing to a file stays
 #endif
 }
 
