@@ -40,6 +40,7 @@ quint32 fontColourOf(const QWidget& control);
 // The font and text colour a control shows now: what its font dialog opens with, so the
 // dialog always starts from the font as it is, also the one the font file gave it.
 FontChoice fontChoiceOf(const QWidget& control);
-// What a confirmed font dialog gives a control: face, size, style, colour, character set.
+// What a confirmed font dialog gives a control: face, size, style, colour, character set;
+// nothing when the font and colour are the ones the control has.
 void setControlFont(QWidget& control, const QFont& font, const QColor& colour,
                     quint8 charset = 204);

@@ -53,6 +53,23 @@ FontEntry entry(const char* face, qint32 height, quint8 style) {
     return e;
 }
 
+// Presses the button with the program's own font dialog, confirmed with "OK" as it opened;
+// gives the font the dialog showed.
+QFont confirmAsItOpens(QPushButton* button, RecordingDialogs& recording) {
+    setDialogs(nullptr);
+    QFont shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<FontColourDialog*>(w); dialog && dialog->isVisible()) {
+                shown = dialog->fontPart()->currentFont();
+                dialog->accept();
+            }
+    });
+    button->click();
+    setDialogs(&recording);
+    return shown;
+}
+
 void addSlots() {
     QTest::addColumn<int>("slot");
     QTest::newRow("table") << int(TableFontSlot);
@@ -69,6 +86,8 @@ private slots:
     void dialogStartsFromTheTextsFont();
     void fontConfirmedAsItStandsKeepsItsDesignName_data() { addSlots(); }
     void fontConfirmedAsItStandsKeepsItsDesignName();
+    void fontConfirmedAsItStandsIsStoredAsItWas_data() { addSlots(); }
+    void fontConfirmedAsItStandsIsStoredAsItWas();
 };
 
 void FontButtonsTest::dialogStartsFromTheTextsFont() {
@@ -100,18 +119,7 @@ void FontButtonsTest::fontConfirmedAsItStandsKeepsItsDesignName() {
     RecordingDialogs ui;
     FakeClock clock;
     Program program;
-    // The program's own font dialog, confirmed with "OK" as it opened.
-    setDialogs(nullptr);
-    QFont shown;
-    QTimer::singleShot(0, [&shown] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<FontColourDialog*>(w); dialog && dialog->isVisible()) {
-                shown = dialog->fontPart()->currentFont();
-                dialog->accept();
-            }
-    });
-    fontButton(program, slot)->click();
-    setDialogs(&ui);
+    const QFont shown = confirmAsItOpens(fontButton(program, slot), ui);
     // Where "MS Sans Serif" is not installed, the dialog shows the face that draws it.
     if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
         QCOMPARE(shown.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
@@ -127,6 +135,33 @@ void FontButtonsTest::fontConfirmedAsItStandsKeepsItsDesignName() {
     QCOMPARE(stored.face, QStringLiteral("MS Sans Serif"));
     QCOMPARE(stored.height, -11);
     QCOMPARE(stored.style, quint8(0));
+    QVERIFY(ui.errors().isEmpty());
+}
+
+// A font from the font file confirmed without a change is written back as it was read: its
+// height as stored (also 0, the face's default, or a positive cell height), its character
+// set and its colour, a system colour included.
+void FontButtonsTest::fontConfirmedAsItStandsIsStoredAsItWas() {
+    QFETCH(int, slot);
+    WorkDir dir;
+    FontRecord fonts;
+    fonts.entries = {entry("MS Sans Serif", 14, 0), entry("Times New Roman", 0, 2),
+                     entry("MS Sans Serif", -13, 1)};
+    fonts.entries[0].charset = 0;
+    fonts.entries[1].charset = 1;
+    fonts.colors = {0xFF000008, 0x00008000, 0x00000080};
+    dir.write(QStringLiteral("font.dat"), encodeFontRecord(fonts));
+    RecordingDialogs ui;
+    FakeClock clock;
+    Program program;
+    program.mainWindow->runDeferredStep();
+    confirmAsItOpens(fontButton(program, slot), ui);
+    const std::optional<FontRecord> written = decodeFontRecord(dir.read(QStringLiteral("font.dat")));
+    QVERIFY(written);
+    FontEntry stored = written->entries[size_t(slot)];
+    stored.handle = 0; // means nothing outside the run that wrote it
+    QCOMPARE(stored, fonts.entries[size_t(slot)]);
+    QCOMPARE(written->colors[size_t(slot)], fonts.colors[size_t(slot)]);
     QVERIFY(ui.errors().isEmpty());
 }
 
