@@ -43,9 +43,9 @@ QString nearestStyle(const QString& family, const QFont& font) {
 }
 
 bool sameLook(const QFont& a, const QFont& b) {
-    return a.family() == b.family() && a.pointSize() == b.pointSize() &&
-           a.weight() == b.weight() && a.italic() == b.italic() &&
-           a.underline() == b.underline() && a.strikeOut() == b.strikeOut();
+    return a.family() == b.family() && a.pointSize() == b.pointSize() && a.weight() == b.weight() &&
+           a.italic() == b.italic() && a.underline() == b.underline() &&
+           a.strikeOut() == b.strikeOut();
 }
 
 // What the master confirmed, in the terms of the text's own font: its face unless another

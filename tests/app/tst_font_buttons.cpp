@@ -129,7 +129,8 @@ void FontButtonsTest::fontConfirmedAsItStandsKeepsItsDesignName() {
     const QFont now = fontText(program, slot)->font();
     QCOMPARE(now.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(now.pixelSize(), 11);
-    const std::optional<FontRecord> written = decodeFontRecord(dir.read(QStringLiteral("font.dat")));
+    const std::optional<FontRecord> written =
+        decodeFontRecord(dir.read(QStringLiteral("font.dat")));
     QVERIFY(written);
     const FontEntry& stored = written->entries[size_t(slot)];
     QCOMPARE(stored.face, QStringLiteral("MS Sans Serif"));
@@ -156,7 +157,8 @@ void FontButtonsTest::fontConfirmedAsItStandsIsStoredAsItWas() {
     Program program;
     program.mainWindow->runDeferredStep();
     confirmAsItOpens(fontButton(program, slot), ui);
-    const std::optional<FontRecord> written = decodeFontRecord(dir.read(QStringLiteral("font.dat")));
+    const std::optional<FontRecord> written =
+        decodeFontRecord(dir.read(QStringLiteral("font.dat")));
     QVERIFY(written);
     FontEntry stored = written->entries[size_t(slot)];
     stored.handle = 0; // means nothing outside the run that wrote it

@@ -251,9 +251,9 @@ public:
         const QString job = queue + QLatin1Char('-') + QString::number(id);
         bool completed = false;
         for (int i = 0; i < 300 && !completed; ++i) {
-            completed = lp({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
-                            queue})
-                            .contains(job + QLatin1Char(' '));
+            completed =
+                lp({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
+                    .contains(job + QLatin1Char(' '));
             if (!completed)
                 QTest::qWait(100);
         }

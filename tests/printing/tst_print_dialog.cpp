@@ -12,8 +12,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
 #include <QtTest>
 
@@ -141,9 +139,9 @@ void PrintDialogTest::qtsOwnDialogOffersNoPageRange() {
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text().contains(QLatin1String(">>")))
                     button->click();
-            for (const char* name : {"printRange", "from", "to", "pagesRadioButton",
-                                     "pagesLineEdit", "printSelection", "printCurrentPage",
-                                     "pageSetCombo"})
+            for (const char* name :
+                 {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printSelection",
+                  "printCurrentPage", "pageSetCombo"})
                 for (QWidget* control : dialog->findChildren<QWidget*>(QLatin1String(name)))
                     if (control->isVisible())
                         offered << QLatin1String(name);
@@ -188,7 +186,10 @@ void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea() {
              qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
     const QRectF ink = receipt_check::inkBounds(dir.file(QStringLiteral("corner.pdf")), 1);
     const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
-                             .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom());
+                             .arg(ink.left())
+                             .arg(ink.top())
+                             .arg(ink.right())
+                             .arg(ink.bottom());
     // The letters' own side bearing and the room above a capital are all that lie between
     // them and the corner; the line is cut at most one letter (3.3 pt) before the edge.
     QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));

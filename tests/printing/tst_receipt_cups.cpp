@@ -115,7 +115,10 @@ void ReceiptCupsTest::jobStartsAtTheCornerOfTheSheet() {
     QVERIFY2(std::abs(area.width() - 595.3) < 1.0 && std::abs(area.height() - 841.9) < 1.0,
              qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
     const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
-                             .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom());
+                             .arg(ink.left())
+                             .arg(ink.top())
+                             .arg(ink.right())
+                             .arg(ink.bottom());
     QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));
     QVERIFY2(ink.right() > 590.0 && ink.right() <= 595.3, qPrintable(seen));
 }
