@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -83,6 +84,18 @@ FontColourDialog::FontColourDialog(const QFont& font, const QColor& color, QWidg
     fontPart_->setCurrentFont(shownFont);
     shown_ = fontPart_->currentFont();
 
+    // The face field names the designed face whenever its stand-in is the one chosen in the
+    // list, so the dialog shows the stand-in as that face.
+    for (QLineEdit* field : fontPart_->findChildren<QLineEdit*>())
+        if (field->text() == family && !familyField_)
+            familyField_ = field;
+    const auto nameTheDesignFace = [this, family, design = font.family()] {
+        if (familyField_->text() == family)
+            familyField_->setText(design);
+    };
+    if (familyField_)
+        connect(familyField_, &QLineEdit::textChanged, this, nameTheDesignFace);
+
     standInNote_ = new QLabel(this);
     standInNote_->setObjectName(QStringLiteral("standInNote"));
     standInNote_->setWordWrap(true);
@@ -91,6 +104,8 @@ FontColourDialog::FontColourDialog(const QFont& font, const QColor& color, QWidg
         standInNote_->setText(QStringLiteral("Шрифт «%1» на этом компьютере показан шрифтом «%2».")
                                   .arg(font.family(), family));
     standInNote_->setVisible(standsIn);
+    if (familyField_)
+        nameTheDesignFace();
 
     auto* colourLabel = new QLabel(QStringLiteral("Цвет:"), this);
     colourButton_ = new QPushButton(this);

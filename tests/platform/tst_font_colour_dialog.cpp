@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,7 @@ private slots:
     void colourButtonChoosesTheColour();
     void designFacesKeepTheirNames_data();
     void designFacesKeepTheirNames();
+    void faceFieldNamesTheDesignFaceWheneverItsStandInIsChosen();
     void initTestCase() { installFontSubstitutes(); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() || noneVisible()); }
 
@@ -124,6 +126,9 @@ void FontColourDialogTest::designFacesKeepTheirNames() {
     // A line under the faces says which one stands in for the designed face.
     const bool standsIn = shownFamily != initial.family();
     QCOMPARE(dialog.standInNote()->isVisibleTo(&dialog), standsIn);
+    // The face field names the face the text is designed in, the stand-in shown as that face.
+    QVERIFY(dialog.familyField());
+    QCOMPARE(dialog.familyField()->text(), initial.family());
     if (standsIn)
         QCOMPARE(dialog.standInNote()->text(),
                  QStringLiteral("Шрифт «%1» на этом компьютере показан шрифтом «%2».")
@@ -138,6 +143,18 @@ void FontColourDialogTest::designFacesKeepTheirNames() {
     QCOMPARE(result.pointSize(), expected.pointSize());
     QCOMPARE(result.bold(), expected.bold());
     QCOMPARE(result.italic(), expected.italic());
+}
+
+void FontColourDialogTest::faceFieldNamesTheDesignFaceWheneverItsStandInIsChosen() {
+    FontColourDialog dialog(pixelFont(QStringLiteral("Times New Roman"), 16), Qt::black);
+    QVERIFY(dialog.familyField());
+    dialog.fontPart()->setCurrentFont(
+        QFontDatabase::font(QStringLiteral("DejaVu Sans"), QStringLiteral("Book"), 12));
+    QCOMPARE(dialog.familyField()->text(), QStringLiteral("DejaVu Sans"));
+    dialog.fontPart()->setCurrentFont(
+        QFontDatabase::font(QStringLiteral("Liberation Serif"), QStringLiteral("Regular"), 12));
+    QCOMPARE(dialog.familyField()->text(), QStringLiteral("Times New Roman"));
+    QCOMPARE(dialog.selectedFont().family(), QStringLiteral("Times New Roman"));
 }
 
 QTEST_MAIN(FontColourDialogTest)
