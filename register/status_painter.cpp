@@ -1,8 +1,10 @@
 #include "register/status_painter.h"
 
+#include "platform/clock.h"
 #include "platform/colour_value.h"
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
+#include "register/warranty_period.h"
 
 #include <QPainter>
 
@@ -24,6 +26,13 @@ std::optional<StatusColours> statusColours(const ColourRecord& colours, const QS
     if (bottomOfSelection)
         chosen = StatusColours{SelectedRowFill, SelectedRowText};
     return chosen;
+}
+
+QPolygon warrantyMarkCorner(const QRect& cell) {
+    const int side = std::min(7, cell.height() / 3);
+    // One past the last pixel, so that the filled triangle reaches the edges.
+    const QPoint corner = cell.bottomRight() + QPoint(1, 1);
+    return QPolygon({corner, corner - QPoint(side, 0), corner - QPoint(0, side)});
 }
 
 StatusPainter::StatusPainter(const MainWindow& form, QObject* parent)
@@ -60,5 +69,12 @@ void StatusPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(text);
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
+    if (index.column() == ColReceiptNo &&
+        underWarranty(m_form.cell(ColIssued, row), m_form.cell(ColWarranty, row),
+                      programClock().now().date())) {
+        painter->setBrush(text);
+        painter->setPen(Qt::NoPen);
+        painter->drawPolygon(warrantyMarkCorner(option.rect));
+    }
     painter->restore();
 }
