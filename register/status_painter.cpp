@@ -29,7 +29,7 @@ std::optional<StatusColours> statusColours(const ColourRecord& colours, const QS
 }
 
 QPolygon warrantyMarkCorner(const QRect& cell) {
-    const int side = std::min(7, cell.height() / 3);
+    const int side = std::min(10, cell.height() * 3 / 8);
     // One past the last pixel, so that the filled triangle reaches the edges.
     const QPoint corner = cell.bottomRight() + QPoint(1, 1);
     return QPolygon({corner, corner - QPoint(side, 0), corner - QPoint(0, side)});

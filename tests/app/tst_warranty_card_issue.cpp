@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 class WarrantyCardIssueTest : public QObject {
@@ -73,6 +74,10 @@ void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
     QCOMPARE(ui.calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt", "printer"}));
     QCOMPARE(main.cell(ColIssued, 1), QStringLiteral("22.12.2026"));
     QCOMPARE(main.cell(ColWarranty, 1), QStringLiteral("3 месяца"));
+    // The main window's status bar tells the same end date as the card, as soon as the
+    // dialog has written the row.
+    QCOMPARE(main.statusBar->currentMessage(),
+             QStringLiteral("На гарантии до 22.03.2027, осталось 90 дней"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     const QString rule(130, '-');
     QCOMPARE(pdfText(pdf).lines,
