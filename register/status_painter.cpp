@@ -7,6 +7,19 @@
 #include "register/warranty_period.h"
 
 #include <QPainter>
+#include <QPolygon>
+
+namespace {
+// The corner of a receipt number cell that marks a phone still under warranty: a small
+// triangle in the cell's bottom right, below the number, drawn in the text colour so that it
+// shows on every state colour and on the selected row.
+QPolygon warrantyMarkCorner(const QRect& cell) {
+    const int side = std::min(10, cell.height() * 3 / 8);
+    // One past the last pixel, so that the filled triangle reaches the edges.
+    const QPoint corner = cell.bottomRight() + QPoint(1, 1);
+    return QPolygon({corner, corner - QPoint(side, 0), corner - QPoint(0, side)});
+}
+} // namespace
 
 std::optional<StatusColours> statusColours(const ColourRecord& colours, const QString& issuedDate,
                                            const QString& readyMark, bool bottomOfSelection) {
@@ -26,13 +39,6 @@ std::optional<StatusColours> statusColours(const ColourRecord& colours, const QS
     if (bottomOfSelection)
         chosen = StatusColours{SelectedRowFill, SelectedRowText};
     return chosen;
-}
-
-QPolygon warrantyMarkCorner(const QRect& cell) {
-    const int side = std::min(10, cell.height() * 3 / 8);
-    // One past the last pixel, so that the filled triangle reaches the edges.
-    const QPoint corner = cell.bottomRight() + QPoint(1, 1);
-    return QPolygon({corner, corner - QPoint(side, 0), corner - QPoint(0, side)});
 }
 
 StatusPainter::StatusPainter(const MainWindow& form, QObject* parent)

@@ -3,7 +3,6 @@
 // The choice of colours is a plain function, so the rule is tested without pixels.
 #include "register/colour_record.h"
 
-#include <QPolygon>
 #include <QStyledItemDelegate>
 #include <optional>
 
@@ -25,11 +24,6 @@ inline constexpr quint32 ButtonFaceColour = 0xFF00000F; // system colour: button
 // the row has no known state and keeps the colours the default painting chose for it.
 std::optional<StatusColours> statusColours(const ColourRecord& colours, const QString& issuedDate,
                                            const QString& readyMark, bool bottomOfSelection);
-
-// The corner of a receipt number cell that marks a phone still under warranty: a small
-// triangle in the cell's bottom right, below the number, drawn in the text colour so that it
-// shows on every state colour and on the selected row.
-QPolygon warrantyMarkCorner(const QRect& cell);
 
 class StatusPainter : public QStyledItemDelegate {
     Q_OBJECT
