@@ -10,9 +10,8 @@
 #include <QStatusTipEvent>
 
 void MainWindow::showWarrantyStatus() {
-    m_warrantyStatus = warrantyStatusText(cell(ColIssued, CurrentRow),
-                                          cell(ColWarranty, CurrentRow),
-                                          programClock().now().date());
+    m_warrantyStatus = warrantyStatusText(
+        cell(ColIssued, CurrentRow), cell(ColWarranty, CurrentRow), programClock().now().date());
     if (!m_showingHint)
         showStatusText(m_warrantyStatus);
 }

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 namespace {
 // The corner of a receipt number cell that marks a phone still under warranty: a small

@@ -4,6 +4,7 @@
 #include "platform/integer_text.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 // The last year a date text of four digits holds.
@@ -94,9 +95,9 @@ QString warrantyStatusText(const QString& issued, const QString& period, const Q
     const QString until = QStringLiteral("На гарантии до ") + dateText(*end);
     if (left == 0)
         return until + QStringLiteral(", последний день");
-    static const std::array<QString, 3> leftWords = {
-        QStringLiteral(", остался %1 день"), QStringLiteral(", осталось %1 дня"),
-        QStringLiteral(", осталось %1 дней")};
+    static const std::array<QString, 3> leftWords = {QStringLiteral(", остался %1 день"),
+                                                     QStringLiteral(", осталось %1 дня"),
+                                                     QStringLiteral(", осталось %1 дней")};
     return until + leftWords[size_t(russianPluralForm(left))].arg(left);
 }
 

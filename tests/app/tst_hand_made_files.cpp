@@ -373,8 +373,7 @@ void HandMadeFilesTest::warrantyOfHandMadeReceipts() {
     QCOMPARE(main.RecordCount, int(std::size(stored)));
     for (int row = int(std::size(stored)); row >= 1; --row) {
         main.grid().selectGridRow(row);
-        QCOMPARE(main.statusBar->currentMessage(),
-                 QString::fromUtf8(stored[row - 1].expected));
+        QCOMPARE(main.statusBar->currentMessage(), QString::fromUtf8(stored[row - 1].expected));
     }
 }
 

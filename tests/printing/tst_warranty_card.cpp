@@ -106,18 +106,20 @@ void WarrantyCardTest::printsTheCard_data() {
 
     const WarrantyCard full = fullCard();
     QTest::newRow("every line") << full
-                                << title + firm + date + endDate + client + model + imei + fault + works +
-                                       signature + terms + end;
+                                << title + firm + date + endDate + client + model + imei + fault +
+                                       works + signature + terms + end;
 
     WarrantyCard noFirm = full;
     noFirm.firmInfo.clear();
     QTest::newRow("no firm: the date follows the title")
-        << noFirm << title + date + endDate + client + model + imei + fault + works + signature + terms + end;
+        << noFirm
+        << title + date + endDate + client + model + imei + fault + works + signature + terms + end;
 
     WarrantyCard noWorks = full;
     noWorks.worksDone.clear();
     QTest::newRow("no works done: the signature follows the fault")
-        << noWorks << title + firm + date + endDate + client + model + imei + fault + signature + terms + end;
+        << noWorks
+        << title + firm + date + endDate + client + model + imei + fault + signature + terms + end;
 
     WarrantyCard firstTermEmpty = full;
     firstTermEmpty.terms = QStringList{"", "Гарантия 12 месяцев."};
@@ -128,14 +130,15 @@ void WarrantyCardTest::printsTheCard_data() {
     WarrantyCard noTerms = full;
     noTerms.terms.clear();
     QTest::newRow("no terms") << noTerms
-                              << title + firm + date + endDate + client + model + imei + fault + works +
-                                     signature + end;
+                              << title + firm + date + endDate + client + model + imei + fault +
+                                     works + signature + end;
 
     WarrantyCard nothingOptional = noTerms;
     nothingOptional.firmInfo.clear();
     nothingOptional.worksDone.clear();
     QTest::newRow("no optional line at all")
-        << nothingOptional << title + date + endDate + client + model + imei + fault + signature + end;
+        << nothingOptional
+        << title + date + endDate + client + model + imei + fault + signature + end;
 
     // The terms come as the memo shows them, so a wrapped paragraph is already several lines.
     WarrantyCard wrapped = full;
@@ -217,12 +220,24 @@ void WarrantyCardTest::endDateLineFollowsThePeriod_data() {
     QTest::addColumn<QString>("issued");
     QTest::addColumn<QString>("period");
     QTest::addColumn<QString>("endDate"); // empty: no line
-    QTest::newRow("31.01 + 1 month in a leap year") << "31.01.2024" << "1 месяц" << "29.02.2024";
-    QTest::newRow("29.02 + 1 year") << "29.02.2024" << "1 год" << "28.02.2025";
-    QTest::newRow("45 days") << "10.01.2026" << "45 дней" << "24.02.2026";
-    QTest::newRow("a unit typed by hand: no word, no line") << "10.01.2026" << "2 " << "";
-    QTest::newRow("count 0: no line") << "10.01.2026" << "0 дней" << "";
-    QTest::newRow("an issue date that is no date: no line") << "10/01/2026" << "3 месяца" << "";
+    QTest::newRow("31.01 + 1 month in a leap year") << "31.01.2024"
+                                                    << "1 месяц"
+                                                    << "29.02.2024";
+    QTest::newRow("29.02 + 1 year") << "29.02.2024"
+                                    << "1 год"
+                                    << "28.02.2025";
+    QTest::newRow("45 days") << "10.01.2026"
+                             << "45 дней"
+                             << "24.02.2026";
+    QTest::newRow("a unit typed by hand: no word, no line") << "10.01.2026"
+                                                            << "2 "
+                                                            << "";
+    QTest::newRow("count 0: no line") << "10.01.2026"
+                                      << "0 дней"
+                                      << "";
+    QTest::newRow("an issue date that is no date: no line") << "10/01/2026"
+                                                            << "3 месяца"
+                                                            << "";
 }
 
 // The line stands between the period line and the client line, or is not there at all.
@@ -239,8 +254,8 @@ void WarrantyCardTest::endDateLineFollowsThePeriod() {
     const qsizetype periodLine = log.calls.indexOf("text " + period);
     QVERIFY(periodLine > 0);
     QCOMPARE(log.calls.at(periodLine + 1), QStringLiteral("line"));
-    const QStringList between =
-        log.calls.mid(periodLine + 2, log.calls.indexOf(client.first(), periodLine) - periodLine - 2);
+    const QStringList between = log.calls.mid(
+        periodLine + 2, log.calls.indexOf(client.first(), periodLine) - periodLine - 2);
     const QStringList expected =
         endDate.isEmpty() ? QStringList()
                           : QStringList{"font style4", "text " + sp(12) + "Гарантия действует до ",

@@ -142,11 +142,16 @@ void MainWindowStatusTest::searchTellsAtOnce_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("IMEI, under warranty") << 4 << "353" << "На гарантии до 23.12.2026, остался 1 день";
-    QTest::newRow("IMEI, expired") << 4 << "3522" << "Гарантия истекла 21.12.2026";
-    QTest::newRow("telephone") << 2 << "89005" << "На гарантии до 28.02.2027, осталось 68 дней";
-    QTest::newRow("client, not issued") << 1 << "Орл" << "";
-    QTest::newRow("client, last day") << 1 << "Иван" << "На гарантии до 22.12.2026, последний день";
+    QTest::newRow("IMEI, under warranty") << 4 << "353"
+                                          << "На гарантии до 23.12.2026, остался 1 день";
+    QTest::newRow("IMEI, expired") << 4 << "3522"
+                                   << "Гарантия истекла 21.12.2026";
+    QTest::newRow("telephone") << 2 << "89005"
+                               << "На гарантии до 28.02.2027, осталось 68 дней";
+    QTest::newRow("client, not issued") << 1 << "Орл"
+                                        << "";
+    QTest::newRow("client, last day") << 1 << "Иван"
+                                      << "На гарантии до 22.12.2026, последний день";
 }
 
 void MainWindowStatusTest::searchTellsAtOnce() {
@@ -173,8 +178,8 @@ void MainWindowStatusTest::menuHintShowsWhileItsItemIsHighlighted() {
     QMenuBar* bar = f.form->menuBar();
     const auto moveOnto = [bar](QAction* item) {
         const QPoint at = bar->actionGeometry(item).center();
-        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(bar, &move);
     };
     moveOnto(f.form->aboutAction);
