@@ -25,7 +25,8 @@ endif()
 # that wait for that run on Qt's Windows platform, on an X display (Xvfb in CI), one at a time.
 set(ZAVLIN_WINE_WINDOWED_TESTS
     platform_tst_font_colour_dialog platform_tst_memo_lines
-    register_tst_main_window register_tst_main_window_search register_tst_status_painter
+    register_tst_main_window register_tst_main_window_search register_tst_main_window_status
+    register_tst_status_painter
     settings_tst_general_settings settings_tst_receipt_settings
     printing_tst_card_prompt printing_tst_receipt_prompt
     intake_tst_edit_issue_dialog intake_tst_new_receipt_dialog

@@ -18,8 +18,7 @@ class FontColourDialogTest : public QObject {
 private slots:
     void initTestCase() {
         if (runningUnderWine())
-            QSKIP("Qt 6.4.2's font database crashes under Wine as the font dialog lists the "
-                  "fonts (bestStyle() on a family without styles); not seen on Linux");
+            QSKIP(WineFontDialogCrash);
         installFontSubstitutes();
     }
     void startsFromTheTextsFontAndColour();

@@ -13,3 +13,9 @@ inline bool runningUnderWine() {
     return false;
 #endif
 }
+
+// Qt 6.4.2's font database crashes under Wine as a font dialog lists Wine's fonts
+// (bestStyle() on a family without styles); the tests that open one skip there.
+constexpr const char* WineFontDialogCrash =
+    "Qt 6.4.2's font database crashes under Wine as the font dialog lists the fonts "
+    "(bestStyle() on a family without styles); not seen on Linux";
