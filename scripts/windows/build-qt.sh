@@ -19,13 +19,14 @@ else
 fi
 
 # The Wacom tablet header is stripped from Debian's tarball, so tablet events stay off; the
-# Windows platform plugin of this version does not compile without OpenGL, so it stays on.
+# Windows platform plugin of this version does not compile without OpenGL, so it stays on;
+# Direct2D stays on too, since the Windows print engine links its DirectWrite font engine.
 # Only what the program and its tests use is built.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_tabletevent=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF -DFEATURE_opengl=ON
   -DFEATURE_icu=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
