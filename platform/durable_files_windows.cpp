@@ -27,6 +27,12 @@ bool heldByAnotherProcess(DWORD error) {
            error == ERROR_LOCK_VIOLATION;
 }
 
+// A read-only old file is refused with "access denied" too, but waiting does not help there.
+bool readOnly(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 constexpr int ReplaceAttempts = 20;
 constexpr int PauseBetweenAttemptsMs = 100;
 } // namespace
@@ -58,12 +64,10 @@ QString replaceFileDurably(const QString& source, const QString& target) {
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return {};
         error = ::GetLastError();
-        if (!heldByAnotherProcess(error))
-            break;
+        if (!heldByAnotherProcess(error) || readOnly(to))
+            return systemError(error);
         QThread::msleep(PauseBetweenAttemptsMs);
     }
-    if (heldByAnotherProcess(error))
-        return QStringLiteral("Файл %1 открыт другой программой, заменить его не удалось (%2)")
-            .arg(QDir::toNativeSeparators(target), systemError(error));
-    return systemError(error);
+    return QStringLiteral("Файл %1 открыт другой программой, заменить его не удалось (%2)")
+        .arg(QDir::toNativeSeparators(target), systemError(error));
 }
