@@ -6,6 +6,7 @@
 #include "register/colour_file.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
+#include "register/register_file_store.h"
 #include "register/register_file.h"
 
 #include <QFile>
@@ -40,31 +41,45 @@ void keepUnreadRegister(const QString& registerPath) {
 }
 } // namespace
 
-void MainWindow::saveRegister() {
+RegisterRows MainWindow::registerRows() const {
     const QString currency = attached.currencyField ? attached.currencyField->text() : Currency;
-    const RegisterSettings settings{FirmInfo,     MasterName, MasterContacts,
-                                    ReceiptTitle, currency,   NextReceiptNo};
-    int row = 1;
-    const auto nextRow = [&]() -> const RecordCells* {
-        const RecordCells* cells = m_table.storedRow(row);
-        if (!cells || (*cells)[ColReceiptNo].isEmpty())
-            return nullptr;
-        ++row;
-        return cells;
-    };
-    const WriteResult result =
-        writeFileAtomically(resolveFileName(RegisterFileName), [&](QIODevice& device) {
-            return writeRegisterRows(device, settings, nextRow);
-        });
-    if (!result) {
+    return {m_table, {FirmInfo, MasterName, MasterContacts, ReceiptTitle, currency, NextReceiptNo}};
+}
+
+void MainWindow::storeChange(const std::function<bool(RegisterStore&, const RegisterRows&)>& change) {
+    const RegisterRows rows = registerRows();
+    if (!change(*m_store, rows)) {
         dialogs().message(QStringLiteral("Ошибка при сохраниении базы"));
         return;
     }
-    if (row > 1)
-        Currency = currency.left(registerfile::MaxTextLength);
+    if (rows.row(1))
+        Currency = rows.settings().currency.left(registerfile::MaxTextLength);
+}
+
+void MainWindow::saveRegister() {
+    storeChange([](RegisterStore& store, const RegisterRows& rows) { return store.replaceAll(rows); });
+}
+
+void MainWindow::saveNewReceipt(int row) {
+    storeChange([row](RegisterStore& store, const RegisterRows& rows) {
+        return store.appendReceipt(rows, row);
+    });
+}
+
+void MainWindow::saveReceipt(int row) {
+    storeChange([row](RegisterStore& store, const RegisterRows& rows) {
+        return store.rewriteReceipt(rows, row);
+    });
+}
+
+void MainWindow::saveDeletedReceipt(int row) {
+    storeChange([row](RegisterStore& store, const RegisterRows& rows) {
+        return store.deleteReceipt(rows, row);
+    });
 }
 
 void MainWindow::loadRegister() {
+    m_store->recover();
     const QString path = resolveFileName(RegisterFileName);
     QFile file(path);
     RegisterSettings last;
@@ -79,7 +94,8 @@ void MainWindow::loadRegister() {
     if (opened)
         m_table.reserveRows(RecordCount + 2 +
                             int(std::min(file.size() / registerfile::RecordSize, MaxReservedRows)));
-    const bool whole = opened && readRegisterCells(file, appendRow, last);
+    bool asSaved = false;
+    const bool whole = opened && readRegisterCells(file, appendRow, last, &asSaved);
     file.close();
     if (!whole) {
         if (QFileInfo::exists(path))
@@ -93,6 +109,7 @@ void MainWindow::loadRegister() {
     ReceiptTitle = last.receiptTitle;
     Currency = last.currency;
     NextReceiptNo = last.nextReceiptNo == 0 ? 1 : last.nextReceiptNo;
+    m_store->loaded(RegisterRows(m_table, last), asSaved);
     m_settingsLoaded = true;
     deferredStepTimer->start();
     refreshGrid();
