@@ -3,6 +3,7 @@
 // SIGKILL at a random moment, 200 times. After each kill the register must load at start-up
 // without a message and hold exactly one of the images that were being saved.
 #include "tests/proof/sample_register.h"
+#include "tests/support/memory_work_dir.h"
 #include "tests/support/recording_dialogs.h"
 
 #include <QDir>
@@ -53,34 +54,8 @@ private slots:
     void killedSavesLeaveALoadableRegister();
 };
 
-// A kill is a crash of the process, not of the machine: what reached the page cache survives
-// it, so a memory file system (when there is one) shows the same outcomes as a disk, without
-// the disk's sync time in each of the many saves.
-class KillDir {
-public:
-    KillDir()
-        : m_dir(QDir(QStringLiteral("/dev/shm")).exists()
-                    ? QStringLiteral("/dev/shm/zavlin-crash-XXXXXX")
-                    : QDir::tempPath() + QStringLiteral("/zavlin-crash-XXXXXX")),
-          m_previous(QDir::currentPath()) {
-        QDir::setCurrent(m_dir.path());
-    }
-    ~KillDir() { QDir::setCurrent(m_previous); }
-    bool isValid() const { return m_dir.isValid(); }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString& name) const { return m_dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
-
 void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
-    KillDir dir;
+    MemoryWorkDir dir;
     QVERIFY(dir.isValid());
     RecordingDialogs recording;
     MainWindow saver;
