@@ -56,6 +56,7 @@ public:
     void saveRegister();
     void saveNewReceipt(int row);
     void saveReceipt(int row);
+    void saveDeletedReceipt(int row); // the rows below it have moved up
     void loadRegister();
     void saveFonts();
     void loadFonts();
@@ -117,7 +118,6 @@ private:
     void connectMenu();
     void runCommand(const std::function<void()>& command);
 
-    void saveDeletedReceipt(int row);
     RegisterRows registerRows() const; // the table and the settings, as a save stores them
     void storeChange(const std::function<bool(RegisterStore&, const RegisterRows&)>& change);
 
