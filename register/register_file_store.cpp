@@ -31,8 +31,17 @@ bool readRecordAt(QFile& file, qint64 offset, QByteArray& record) {
     return record.size() == RecordSize;
 }
 
-bool writeRecordAt(QFile& file, qint64 offset, QByteArrayView record) {
+bool writeSyncedAt(QFile& file, qint64 offset, QByteArrayView record) {
     return file.seek(offset) && writeAll(file, record) && synced(file);
+}
+
+// The journal keeps its size between changes, so that writing an entry over the last one
+// needs no room found on the disk and its sync no more than the entry's own blocks; an entry
+// is wiped by zeroing its first bytes, which makes it one no start will take.
+void wipeEntry(QFile& journal) {
+    static const char zeros[8] = {};
+    if (journal.seek(0))
+        writeAll(journal, QByteArrayView(zeros, sizeof zeros));
 }
 } // namespace
 
@@ -51,7 +60,7 @@ void RegisterFileStore::recover() {
     QFile journal(journalPath());
     if (!journal.exists() || journal.size() == 0 || !journal.open(QIODevice::ReadWrite))
         return;
-    if (const std::optional<Entry> entry = decodeEntry(journal.read(EntrySize + 1))) {
+    if (const std::optional<Entry> entry = decodeEntry(journal.read(EntrySize))) {
         QFile file(registerPath());
         // A register that cannot be written now keeps its journal for a start that can.
         if (file.exists() && !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -61,7 +70,7 @@ void RegisterFileStore::recover() {
             readRecordAt(file, entry->offset, found);
         switch (file.isOpen() ? repairFor(*entry, file.size(), found) : Repair::None) {
         case Repair::WriteRecord:
-            if (!writeRecordAt(file, entry->offset, entry->record))
+            if (!writeSyncedAt(file, entry->offset, entry->record))
                 return;
             break;
         case Repair::CutAtOffset:
@@ -90,8 +99,8 @@ void RegisterFileStore::stored(int records, const RegisterSettings& settings) {
     m_settingsRecord = settingsRecord(settings);
 }
 
-bool RegisterFileStore::holdsTable(const RegisterRows& rows) const {
-    return m_holdsTable && !rows.row(m_records + 1);
+bool RegisterFileStore::holdsStoredTable() const {
+    return m_holdsTable && QFileInfo(registerPath()).size() == qint64(m_records) * RecordSize;
 }
 
 bool RegisterFileStore::appendReceipt(const RegisterRows& rows, int row) {
@@ -101,7 +110,8 @@ bool RegisterFileStore::appendReceipt(const RegisterRows& rows, int row) {
         m_records == 0 || QByteArrayView(settingsRecord(rows.settings())).first(NextReceiptNoOffset) ==
                               QByteArrayView(m_settingsRecord).first(NextReceiptNoOffset);
     const RecordCells* cells = rows.row(row);
-    if (!m_holdsTable || row != m_records + 1 || !cells || rows.row(row + 1) || !sameSettings)
+    if (!holdsStoredTable() || row != m_records + 1 || !cells || rows.row(row + 1) ||
+        !sameSettings)
         return replaceAll(rows);
     QFile file(registerPath());
     const Entry entry{Step::Append, qint64(m_records) * RecordSize,
@@ -115,7 +125,7 @@ bool RegisterFileStore::appendReceipt(const RegisterRows& rows, int row) {
 
 bool RegisterFileStore::rewriteReceipt(const RegisterRows& rows, int row) {
     const RecordCells* cells = rows.row(row);
-    if (!holdsTable(rows) || !cells || row > m_records ||
+    if (!holdsStoredTable() || rows.row(m_records + 1) || !cells || row > m_records ||
         settingsRecord(rows.settings()) != m_settingsRecord)
         return replaceAll(rows);
     QFile file(registerPath());
@@ -148,7 +158,7 @@ bool RegisterFileStore::replaceAll(const RegisterRows& rows) {
     return true;
 }
 
-// The journal entry first, on the disk; then the record; then the journal emptied. The
+// The journal entry first, on the disk; then the record; then the entry wiped. The
 // register is checked to be the size last stored, so a file changed behind the program's back
 // is replaced whole by the next save instead of being patched.
 bool RegisterFileStore::writeRecordJournaled(const Entry& given, QFile& file) {
@@ -160,17 +170,17 @@ bool RegisterFileStore::writeRecordJournaled(const Entry& given, QFile& file) {
     if (entry.step == Step::Rewrite && !readRecordAt(file, entry.offset, entry.before))
         return false;
     QFile journal(journalPath());
-    if (!journal.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!journal.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
-    if (!writeAll(journal, encodeEntry(entry)) || !synced(journal)) {
-        journal.resize(0);
+    if (!writeSyncedAt(journal, 0, encodeEntry(entry))) {
+        wipeEntry(journal);
         return false;
     }
-    if (!writeRecordAt(file, entry.offset, entry.record)) {
+    if (!writeSyncedAt(file, entry.offset, entry.record)) {
         undo(entry, file, journal);
         return false;
     }
-    journal.resize(0);
+    wipeEntry(journal);
     m_holdsTable = true;
     return true;
 }
@@ -178,7 +188,7 @@ bool RegisterFileStore::writeRecordJournaled(const Entry& given, QFile& file) {
 void RegisterFileStore::undo(const Entry& entry, QFile& file, QFile& journal) {
     const bool putBack = entry.step == Step::Append
                              ? file.resize(entry.offset) && synced(file)
-                             : writeRecordAt(file, entry.offset, entry.before);
+                             : writeSyncedAt(file, entry.offset, entry.before);
     if (putBack)
-        journal.resize(0);
+        wipeEntry(journal);
 }

@@ -11,7 +11,8 @@
 //   the table (after a failed save, or a register some other program wrote) replace the
 //   whole file atomically.
 // Each record-level change writes the journal entry and syncs it, writes the register and
-// syncs it, then empties the journal. An append cut short by a crash is cut back at the next
+// syncs it, then wipes the entry (the journal keeps its size, so the next entry is written
+// over it with no room to find on the disk). An append cut short by a crash is cut back at the next
 // start, and an interrupted rewrite is completed from the journal.
 #include "register/register_store.h"
 
@@ -39,10 +40,11 @@ public:
 private:
     QString registerPath() const;
     QString journalPath() const;
-    // Whether the file holds exactly the table's rows as they were last stored.
-    bool holdsTable(const RegisterRows& rows) const;
+    // Whether the file holds exactly the table's rows as they were last stored. A file of
+    // another size was changed behind the program's back: it is replaced whole, not patched.
+    bool holdsStoredTable() const;
     bool writeRecordJournaled(const registerjournal::Entry& entry, QFile& file);
-    // After a failed record write: the register as it was, then the journal emptied. Should
+    // After a failed record write: the register as it was, then the entry wiped. Should
     // the register not be put back, the entry stays for the next start to complete.
     void undo(const registerjournal::Entry& entry, QFile& file, QFile& journal);
     void stored(int records, const RegisterSettings& settings);

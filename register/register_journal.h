@@ -1,7 +1,7 @@
 #pragma once
 // The write-ahead journal beside the register ("base.dat.journal"). Before a record is
 // written into the register, the change is written to the journal and synced; once the
-// register holds it on the disk, the journal is emptied. At the next start, whatever a crash
+// register holds it on the disk, the entry is wiped. At the next start, whatever a crash
 // interrupted is finished or undone from the journal, so the register is always the one
 // before a change or the one after it.
 //

@@ -2,7 +2,7 @@
 // journal or the register, each write, each sync, the rename of a whole replacement), a
 // device full after N bytes, a write cut short. For each of the changes a shop makes (a new
 // receipt, an edit, a printed mark, a delete, new settings):
-// - a save reported as done left exactly the bytes it must, and an empty journal;
+// - a save reported as done left exactly the bytes it must, and a restart keeps them;
 // - a failed save left the register as it was (or its journal entry for the next start to
 //   complete), and after a restart the register is the one before or the one after;
 // - the next save after a failure, with no fault, puts the whole table into the file.
@@ -102,7 +102,9 @@ void TestRecordFaults::everyFault() {
         QCOMPARE(names(dir.path()), files);
         if (saved) {
             QVERIFY2(dir.read(Register) == c.expected, qPrintable(at + ": saved other bytes"));
-            QVERIFY2(dir.read(Journal).isEmpty(), qPrintable(at + ": the journal kept an entry"));
+            // An entry left when wiping it failed must change nothing at the next start.
+            QVERIFY2(afterRestart(dir) == c.expected,
+                     qPrintable(at + ": a restart changed the saved register"));
         } else {
             ++failures;
             QVERIFY2(hit, qPrintable(at + ": a save failed with no fault"));
