@@ -97,6 +97,8 @@ MainWindow::MainWindow(QWidget* parent)
     // Connected after the creation step, which fills the search field list: choosing its
     // first item there is not the user's change of the search field.
     connectControls();
+    followWarrantyCells();
+    showWarrantyStatus();
     new WindowShortcuts(*this);
 }
 
@@ -229,6 +231,7 @@ void MainWindow::clearSearch() {
 
 void MainWindow::followSelection() {
     CurrentRow = receiptGrid->selectionBottom();
+    showWarrantyStatus();
 }
 
 void MainWindow::deleteSelectedReceipt() {
@@ -253,8 +256,8 @@ void MainWindow::deleteSelectedReceipt() {
 }
 
 void MainWindow::chooseTableFont() {
-    if (const std::optional<FontChoice> chosen = dialogs().chooseFont(tableFontChoice, this)) {
-        tableFontChoice = *chosen;
+    if (const std::optional<FontChoice> chosen =
+            dialogs().chooseFont(fontChoiceOf(*receiptGrid), this)) {
         setControlFont(*receiptGrid, chosen->font, chosen->color);
     }
     // The font file is written whether a font was confirmed or not.
