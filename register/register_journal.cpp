@@ -54,14 +54,16 @@ std::optional<Entry> decodeEntry(QByteArrayView bytes) {
             checksum(bytes.first(ChecksumOffset)))
         return std::nullopt;
     const char step = bytes[4];
-    if (step != char(Step::Append) && step != char(Step::Rewrite))
+    if ((step != char(Step::Append) && step != char(Step::Rewrite)) || bytes[5] || bytes[6] ||
+        bytes[7])
         return std::nullopt;
     Entry entry;
     entry.step = Step(step);
     entry.offset = qFromLittleEndian<qint64>(bytes.data() + 8);
     entry.record = bytes.sliced(RecordOffset, RecordSize).toByteArray();
     entry.before = bytes.sliced(BeforeOffset, RecordSize).toByteArray();
-    if (entry.offset < 0 || entry.offset % RecordSize != 0)
+    // No register comes near 2^62 bytes; the bound keeps the arithmetic on offsets in range.
+    if (entry.offset < 0 || entry.offset > (qint64(1) << 62) || entry.offset % RecordSize != 0)
         return std::nullopt;
     return entry;
 }
