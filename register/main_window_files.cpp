@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 const QString RegisterFileName = QStringLiteral("base.dat");
@@ -68,9 +69,18 @@ void MainWindow::loadRegister() {
     const QString path = resolveFileName(RegisterFileName);
     QFile file(path);
     RegisterSettings last;
+    qint64 largestNumber = 0;
+    bool numberMissing = false;
+    int rowsRead = 0;
     const auto appendRow = [&](const RecordCells& cells) {
         m_table.setRowCells(RecordCount + 1, cells);
         ++RecordCount;
+        ++rowsRead;
+        bool isNumber = false;
+        const qint64 number = cells[ColReceiptNo].toLongLong(&isNumber);
+        if (isNumber)
+            largestNumber = std::max(largestNumber, number);
+        numberMissing |= cells[ColReceiptNo].isEmpty();
     };
     const bool opened = file.open(QIODevice::ReadOnly);
     // Room for the rows the file holds, so the table does not regrow while loading; capped, so
@@ -81,21 +91,32 @@ void MainWindow::loadRegister() {
                             int(std::min(file.size() / registerfile::RecordSize, MaxReservedRows)));
     const bool whole = opened && readRegisterCells(file, appendRow, last);
     file.close();
-    if (!whole) {
-        if (QFileInfo::exists(path))
-            keepUnreadRegister(path);
+    // A save writes the rows up to the first empty receipt number, so a register with one
+    // would lose the records from there on: it is kept like a register read only in part.
+    if ((!whole || numberMissing) && QFileInfo::exists(path))
+        keepUnreadRegister(path);
+    if (!whole)
         dialogs().message(QStringLiteral("Ошибка при открытии базы."));
+    // Nothing read: the settings and the counters stay as they were.
+    if (!whole && rowsRead == 0)
         return;
-    }
+    // Read in part, the settings are the last whole record's; the next number then also
+    // passes every number loaded, so no receipt number is handed out twice.
+    takeLoadedSettings(last);
+    if (!whole)
+        NextReceiptNo = qint32(std::clamp<qint64>(largestNumber + 1, NextReceiptNo, INT32_MAX));
+    m_settingsLoaded = true;
+    deferredStepTimer->start();
+    refreshGrid();
+}
+
+void MainWindow::takeLoadedSettings(const RegisterSettings& last) {
     FirmInfo = last.firmInfo;
     MasterName = last.masterName;
     MasterContacts = last.masterContacts;
     ReceiptTitle = last.receiptTitle;
     Currency = last.currency;
     NextReceiptNo = last.nextReceiptNo == 0 ? 1 : last.nextReceiptNo;
-    m_settingsLoaded = true;
-    deferredStepTimer->start();
-    refreshGrid();
 }
 
 void MainWindow::saveFonts() {
