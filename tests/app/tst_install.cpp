@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,9 @@ private slots:
     void starterRefusesWithoutAFolder_data();
     void starterRefusesWithoutAFolder();
     void installedProgramStartsFromTheEntrysCommand();
+    void debianToolsAcceptThePackage();
+    void copyrightNamesWhatThePackageShips();
+    void setUpScriptInstallsWhatThePackageBuildRuns();
 
 private:
     QTemporaryDir m_scratch;
@@ -358,6 +362,85 @@ void InstallTest::installedProgramStartsFromTheEntrysCommand() {
     QVERIFY(!program.waitForFinished(1500));
     program.kill();
     QVERIFY(program.waitForFinished());
+}
+
+void InstallTest::debianToolsAcceptThePackage() {
+    for (const char* tool : {"lintian", "desktop-file-validate"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    const Run lintian =
+        run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                        QStringLiteral("--tag-display-limit"), QStringLiteral("0"),
+                                        m_package});
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    // Lintian ends well on errors it does not fail on only when told to; its tags say it all.
+    QVERIFY2(!lintian.output.contains(QRegularExpression(QStringLiteral("^[EW]: "),
+                                                         QRegularExpression::MultilineOption)),
+             qPrintable(lintian.output));
+    const Run entry = run(QStringLiteral("desktop-file-validate"),
+                          {m_unpacked + QStringLiteral("/usr/share/applications/zavlin.desktop")});
+    QVERIFY2(entry.exitCode == 0 && entry.output.trimmed().isEmpty(), qPrintable(entry.output));
+}
+
+void InstallTest::copyrightNamesWhatThePackageShips() {
+    QFile copyright(m_unpacked + QStringLiteral("/usr/share/doc/zavlin/copyright"));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    QVERIFY(text.startsWith(QLatin1String(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    // Each stanza: its files, the licence they are under, and that licence's text.
+    QMap<QString, QString> licenceOf;
+    QString files;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Files: ")))
+            files = line.mid(7);
+        else if (line.startsWith(QLatin1String("License: ")) && !files.isEmpty())
+            licenceOf.insert(std::exchange(files, QString()), line.mid(9));
+    }
+    QCOMPARE(licenceOf.value(QStringLiteral("*")), QStringLiteral("GPL-3+"));
+    const QString qtTexts = QStringLiteral("usr/share/zavlin/translations/qtbase_ru.qm");
+    QVERIFY(QFileInfo::exists(m_unpacked + QLatin1Char('/') + qtTexts));
+    QCOMPARE(licenceOf.value(qtTexts), QStringLiteral("GPL-3 with Qt-1.0 exception"));
+    for (const QString& licence : licenceOf)
+        QVERIFY2(text.contains(QStringLiteral("\nLicense: ") + licence + QStringLiteral("\n ")),
+                 qPrintable(licence));
+    // The licence text beside the sources is the one the file names.
+    QFile licence(qEnvironmentVariable("ZAVLIN_SOURCE_DIR") + QStringLiteral("/LICENSE"));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    const QByteArray licenceText = licence.readAll();
+    QVERIFY(licenceText.contains("GNU GENERAL PUBLIC LICENSE"));
+    QVERIFY(licenceText.contains("Version 3, 29 June 2007"));
+}
+
+void InstallTest::setUpScriptInstallsWhatThePackageBuildRuns() {
+    // What cpack -G DEB runs (file, dpkg-deb), what the package's manual pages and changelog
+    // are made with (gzip) and what this test checks the package with.
+    QFile script(qEnvironmentVariable("ZAVLIN_SOURCE_DIR") +
+                 QStringLiteral("/scripts/install-deps.sh"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    const QString list = text.section(QLatin1String("packages=("), 1).section(QLatin1Char(')'), 0, 0);
+    const QStringList listed = list.split(QRegularExpression(QStringLiteral("\\s+")),
+                                          Qt::SkipEmptyParts);
+    QVERIFY(!listed.isEmpty());
+    for (const char* tool : {"file", "dpkg-deb", "gzip", "lintian", "desktop-file-validate"}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+        // Debian 12 has /bin as a link to /usr/bin, and dpkg knows each file under one of both.
+        Run owner;
+        for (const char* folder : {"/usr/bin/", "/bin/"}) {
+            owner = run(QStringLiteral("dpkg-query"),
+                        {QStringLiteral("-S"), QLatin1String(folder) + QLatin1String(tool)});
+            if (owner.exitCode == 0)
+                break;
+        }
+        QVERIFY2(owner.exitCode == 0, qPrintable(owner.output));
+        const QString package = owner.output.section(QLatin1Char(':'), 0, 0);
+        const Run essential = run(QStringLiteral("dpkg-query"),
+                                  {QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package});
+        // A minimal Debian 12 has every essential package; the rest the script must install.
+        QVERIFY2(essential.output == QLatin1String("yes") || listed.contains(package),
+                 qPrintable(QStringLiteral("%1 (from %2)").arg(QLatin1String(tool), package)));
+    }
 }
 
 QTEST_MAIN(InstallTest)
