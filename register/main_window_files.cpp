@@ -21,21 +21,11 @@ const QString RegisterFileName = QStringLiteral("base.dat");
 const QString FontFileName = QStringLiteral("font.dat");
 const QString ColourFileName = QStringLiteral("color.dat");
 
-// "base.dat.bak", or the first of "base.dat.bak1", "base.dat.bak2", ... not taken in any
-// letter case.
-QString freeBackupName() {
-    const QString base = RegisterFileName + QStringLiteral(".bak");
-    QString name = base;
-    for (int n = 1; QFileInfo::exists(resolveFileName(name)); ++n)
-        name = base + QString::number(n);
-    return resolveFileName(name);
-}
-
 // The table holds at most part of this file, and the next save would replace it: keep the
 // file whole beside it. A file that cannot even be read is moved aside instead, which needs
 // no reading; either way the next save cannot destroy it.
 void keepUnreadRegister(const QString& registerPath) {
-    const QString backup = freeBackupName();
+    const QString backup = freeBackupName(RegisterFileName);
     if (!QFile::copy(registerPath, backup))
         QFile::rename(registerPath, backup);
 }

@@ -260,8 +260,8 @@ void TestHostileFiles::textFile_data() {
     QTest::newRow("lone LF") << B << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
     QTest::newRow("LF CR") << B << QByteArray("one\n\rtwo\r\n") << QStringList{"one", "", "two"};
     QTest::newRow("every printable byte") << B << printable + "\r\n" << QStringList{printableText};
-    QTest::newRow("one line of 100000 bytes")
-        << B << QByteArray(100000, 'z') << QStringList{QString(100000, QLatin1Char('z'))};
+    QTest::newRow("one line of 65536 bytes, the most read")
+        << B << QByteArray(65536, 'z') << QStringList{QString(65536, QLatin1Char('z'))};
     QTest::newRow("directory") << int(Place::Directory) << QByteArray() << QStringList{};
     QTest::newRow("no read permission")
         << int(Place::Unreadable) << QByteArray("kept\r\n") << QStringList{};
