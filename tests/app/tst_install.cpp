@@ -294,36 +294,60 @@ void InstallTest::starterMakesAndEntersTheRegisterFolder() {
 void InstallTest::starterRefusesWithoutAFolder_data() {
     QTest::addColumn<bool>("withHome");
     QTest::addColumn<bool>("folderIsAFile");
-    QTest::newRow("no home") << false << false;
-    QTest::newRow("register folder is a file") << true << true;
+    QTest::addColumn<QString>("desktop"); // the display variable set, none when empty
+    QTest::addColumn<QString>("message"); // what the program is asked to show
+    const QString noHome = QStringLiteral(
+        "Не задана домашняя папка (HOME), поэтому негде хранить базу. Программа не запущена.");
+    const QString noFolder = QStringLiteral("Не удалось создать папку базы «%1/home/Zavlin» или "
+                                            "войти в неё. Программа не запущена.");
+    QTest::newRow("no home, terminal") << false << false << QString() << QString();
+    QTest::newRow("register folder is a file, terminal")
+        << true << true << QString() << QString();
+    QTest::newRow("no home, X11 desktop") << false << false << "DISPLAY" << noHome;
+    QTest::newRow("register folder is a file, Wayland desktop")
+        << true << true << "WAYLAND_DISPLAY" << noFolder;
 }
 
 void InstallTest::starterRefusesWithoutAFolder() {
     QFETCH(bool, withHome);
     QFETCH(bool, folderIsAFile);
+    QFETCH(QString, desktop);
+    QFETCH(QString, message);
     QTemporaryDir scratch;
     const QDir root(scratch.path());
     QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("home")));
     QVERIFY(QFile::copy(m_installed + QStringLiteral("/usr/bin/zavlin-start"),
                         root.filePath(QStringLiteral("bin/zavlin-start"))));
+    // The stand-in program says what it was asked to show, and whether it was asked to run.
     const QString ran = root.filePath(QStringLiteral("ran"));
     writeFile(root.filePath(QStringLiteral("bin/zavlin")),
-              "#!/bin/sh\ntouch \"$ZAVLIN_TEST_LOG\"\n", Executable);
+              "#!/bin/sh\nprintf '%s' \"${ZAVLIN_START_FAILURE-started}\" > \"$ZAVLIN_TEST_LOG\"\n",
+              Executable);
     if (folderIsAFile)
         writeFile(root.filePath(QStringLiteral("home/Zavlin")), "base.dat is not here\n");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("HOME"));
-    environment.remove(QStringLiteral("ZAVLIN_REGISTER_DIR"));
+    for (const char* name : {"HOME", "ZAVLIN_REGISTER_DIR", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    // Inherited from elsewhere, it must not be what the program shows.
+    environment.insert(QStringLiteral("ZAVLIN_START_FAILURE"), QStringLiteral("inherited"));
     if (withHome)
         environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    if (!desktop.isEmpty())
+        environment.insert(desktop, QStringLiteral(":7"));
     environment.insert(QStringLiteral("ZAVLIN_TEST_LOG"), ran);
 
     const Run started =
         run(root.filePath(QStringLiteral("bin/zavlin-start")), {}, environment, root.path());
     QVERIFY(started.exitCode != 0);
     QVERIFY2(started.output.contains(QLatin1String("zavlin-start: ")), qPrintable(started.output));
-    QVERIFY2(!QFile::exists(ran), "the program was started in no register folder");
+    if (message.isEmpty()) {
+        QVERIFY2(!QFile::exists(ran), "the program was started in no register folder");
+    } else {
+        QFile shown(ran);
+        QVERIFY2(shown.open(QIODevice::ReadOnly), "the program was not asked to say why");
+        QCOMPARE(QString::fromUtf8(shown.readAll()), message.arg(root.path()));
+    }
     QVERIFY(!QFile::exists(root.filePath(QStringLiteral("Zavlin"))));
 }
 

@@ -15,12 +15,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QtTest>
 
 class ProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void createsTheTenWindowsInOrder();
+    void starterFailureIsShownInAMessageBox_data();
+    void starterFailureIsShownInAMessageBox();
 };
 
 void ProgramTest::createsTheTenWindowsInOrder() {
@@ -60,6 +63,31 @@ void ProgramTest::createsTheTenWindowsInOrder() {
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void ProgramTest::starterFailureIsShownInAMessageBox_data() {
+    QTest::addColumn<QByteArray>("failure"); // ZAVLIN_START_FAILURE; unset when null
+    QTest::newRow("unset") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("the starter's reason")
+        << QStringLiteral("Не удалось создать папку базы «/x/Zavlin» или войти в неё.").toUtf8();
+}
+
+void ProgramTest::starterFailureIsShownInAMessageBox() {
+    QFETCH(QByteArray, failure);
+    WorkDir dir;
+    RecordingDialogs ui;
+    if (failure.isNull())
+        qunsetenv("ZAVLIN_START_FAILURE");
+    else
+        qputenv("ZAVLIN_START_FAILURE", failure);
+    const bool reported = reportStarterFailure();
+    qunsetenv("ZAVLIN_START_FAILURE");
+    QCOMPARE(reported, !failure.isEmpty());
+    QCOMPARE(ui.calls, failure.isEmpty() ? QStringList{}
+                                         : QStringList{"message: " + QString::fromUtf8(failure)});
+    // Only a message: no window, no file, not even the lock.
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(ProgramTest)
