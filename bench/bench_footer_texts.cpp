@@ -26,8 +26,8 @@ void writeFile(const QString& path, qint64 size, bool shortLines) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    const QByteArray line = shortLines ? QByteArray("Гарантия на работы 30 дней\r\n")
-                                       : QByteArray(64 * 1024, 'x');
+    const QByteArray line =
+        shortLines ? QByteArray("Гарантия на работы 30 дней\r\n") : QByteArray(64 * 1024, 'x');
     for (qint64 written = 0; written < size;) {
         const qint64 part = std::min<qint64>(line.size(), size - written);
         file.write(line.constData(), part);
@@ -64,8 +64,9 @@ void startUp(const QString& fileName, qint64 size, bool shortLines) {
     const qsizetype lines = displayedLines(*w.terms.termsMemo).size();
     const double linesMs = bench::milliseconds(timer);
     std::printf("| %s | %8.0f KiB | %s | %9.1f ms | %7.1f MiB | %9.1f ms | %8.1f ms | %6lld |\n",
-                qPrintable(fileName), double(size) / 1024, shortLines ? "short lines" : "no blanks  ",
-                startMs, double(grown) / (1 << 20), openMs, linesMs, qlonglong(lines));
+                qPrintable(fileName), double(size) / 1024,
+                shortLines ? "short lines" : "no blanks  ", startMs, double(grown) / (1 << 20),
+                openMs, linesMs, qlonglong(lines));
     std::fflush(stdout);
     w.terms.hide();
     setDialogs(nullptr);
@@ -77,8 +78,8 @@ void startUp(const QString& fileName, qint64 size, bool shortLines) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     installFontSubstitutes();
-    const QStringList sizes = argc > 1 ? application.arguments().mid(1)
-                                       : QStringList{"16", "64", "256", "1024", "32768"};
+    const QStringList sizes =
+        argc > 1 ? application.arguments().mid(1) : QStringList{"16", "64", "256", "1024", "32768"};
     std::printf("| file | size | content | start-up | memory | terms window opens | Ok's lines | "
                 "lines |\n|---|---:|---|---:|---:|---:|---:|---:|\n");
     for (const QString& kib : sizes) {

@@ -92,7 +92,6 @@ WriteResult writeTextLines(const QString& fileName, const QStringList& lines) {
         if (!unread.rename(freeBackupName(fileName)))
             return {false, unread.errorString()};
     }
-    return writeFileAtomically(path, [&lines](QIODevice& device) {
-        return writeTextLines(device, lines);
-    });
+    return writeFileAtomically(
+        path, [&lines](QIODevice& device) { return writeTextLines(device, lines); });
 }

@@ -301,8 +301,7 @@ void InstallTest::starterRefusesWithoutAFolder_data() {
     const QString noFolder = QStringLiteral("Не удалось создать папку базы «%1/home/Zavlin» или "
                                             "войти в неё. Программа не запущена.");
     QTest::newRow("no home, terminal") << false << false << QString() << QString();
-    QTest::newRow("register folder is a file, terminal")
-        << true << true << QString() << QString();
+    QTest::newRow("register folder is a file, terminal") << true << true << QString() << QString();
     QTest::newRow("no home, X11 desktop") << false << false << "DISPLAY" << noHome;
     QTest::newRow("register folder is a file, Wayland desktop")
         << true << true << "WAYLAND_DISPLAY" << noFolder;
@@ -393,9 +392,9 @@ void InstallTest::debianToolsAcceptThePackage() {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     const Run lintian =
-        run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
-                                        QStringLiteral("--tag-display-limit"), QStringLiteral("0"),
-                                        m_package});
+        run(QStringLiteral("lintian"),
+            {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+             QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package});
     QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
     // Lintian ends well on errors it does not fail on only when told to; its tags say it all.
     QVERIFY2(!lintian.output.contains(QRegularExpression(QStringLiteral("^[EW]: "),
@@ -443,9 +442,10 @@ void InstallTest::setUpScriptInstallsWhatThePackageBuildRuns() {
                  QStringLiteral("/scripts/install-deps.sh"));
     QVERIFY(script.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(script.readAll());
-    const QString list = text.section(QLatin1String("packages=("), 1).section(QLatin1Char(')'), 0, 0);
-    const QStringList listed = list.split(QRegularExpression(QStringLiteral("\\s+")),
-                                          Qt::SkipEmptyParts);
+    const QString list =
+        text.section(QLatin1String("packages=("), 1).section(QLatin1Char(')'), 0, 0);
+    const QStringList listed =
+        list.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     QVERIFY(!listed.isEmpty());
     for (const char* tool : {"file", "dpkg-deb", "gzip", "lintian", "desktop-file-validate"}) {
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
@@ -459,8 +459,9 @@ void InstallTest::setUpScriptInstallsWhatThePackageBuildRuns() {
         }
         QVERIFY2(owner.exitCode == 0, qPrintable(owner.output));
         const QString package = owner.output.section(QLatin1Char(':'), 0, 0);
-        const Run essential = run(QStringLiteral("dpkg-query"),
-                                  {QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package});
+        const Run essential =
+            run(QStringLiteral("dpkg-query"),
+                {QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package});
         // A minimal Debian 12 has every essential package; the rest the script must install.
         QVERIFY2(essential.output == QLatin1String("yes") || listed.contains(package),
                  qPrintable(QStringLiteral("%1 (from %2)").arg(QLatin1String(tool), package)));

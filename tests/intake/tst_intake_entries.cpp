@@ -101,8 +101,10 @@ void IntakeEntriesTest::modelMustFitBesideItsManufacturer_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("modelLength");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("listed, exactly 50") << "Nokia" << "" << 44 << true;
-    QTest::newRow("listed, 51") << "Nokia" << "" << 45 << false;
+    QTest::newRow("listed, exactly 50") << "Nokia"
+                                        << "" << 44 << true;
+    QTest::newRow("listed, 51") << "Nokia"
+                                << "" << 45 << false;
     QTest::newRow("hand-typed, exactly 50") << "другой" << QString(40, 'h') << 9 << true;
     QTest::newRow("hand-typed, 51") << "другой" << QString(40, 'h') << 10 << false;
     QTest::newRow("typed into the list") << QString(48, 'l') << "" << 2 << false;

@@ -366,8 +366,7 @@ void RegisterFileTest::partWayLoadShowsWhatWasRead_data() {
     QTest::addColumn<qint32>("storedNext");
     QTest::addColumn<qint32>("next");
     QTest::newRow("stored number passes them all") << QList<QByteArray>{"1", "2"} << 3 << 3;
-    QTest::newRow("stored number behind the largest")
-        << QList<QByteArray>{"7", "3"} << 4 << 8;
+    QTest::newRow("stored number behind the largest") << QList<QByteArray>{"7", "3"} << 4 << 8;
     QTest::newRow("stored number zero") << QList<QByteArray>{"1"} << 0 << 2;
     QTest::newRow("numbers that are not numbers") << QList<QByteArray>{"x", "", "12a"} << 0 << 1;
 }
