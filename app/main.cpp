@@ -9,8 +9,6 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     prepareApplication();
-    if (reportStarterFailure())
-        return 1;
     // Before any window reads a file: a second copy on the same register says so and ends.
     const std::unique_ptr<RegisterLock> lock = RegisterLock::acquire(QDir::currentPath());
     if (!lock) {

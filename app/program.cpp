@@ -79,11 +79,3 @@ void prepareApplication() {
     QApplication::setWindowIcon(pictureIcon(Picture::AppIcon));
     QGuiApplication::setDesktopFileName(QStringLiteral("zavlin"));
 }
-
-bool reportStarterFailure() {
-    const QString failure = qEnvironmentVariable("ZAVLIN_START_FAILURE");
-    if (failure.isEmpty())
-        return false;
-    dialogs().message(failure);
-    return true;
-}

@@ -42,8 +42,3 @@ void prepareApplication();
 // Where the Russian texts of Qt's dialogs are looked for, first found first: beside the
 // program (the Windows layout), in the installed share/zavlin/translations, then in Qt's.
 QStringList translationFolders(const QString& programFolder);
-
-// zavlin-start, when it cannot give the program a register folder, starts it only to show
-// why (in ZAVLIN_START_FAILURE), so that a start from the menu is not ended in silence.
-// True when there was such a text: it has been shown, and the program is to end.
-bool reportStarterFailure();

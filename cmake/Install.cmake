@@ -3,6 +3,7 @@
 # Installed layout (prefix /usr in the package):
 #   bin/zavlin                         the program; keeps its files in the working directory
 #   bin/zavlin-start                   starts it in the user's register folder (~/Zavlin)
+#   libexec/zavlin/zavlin-start-message  run by zavlin-start to say why it did not start it
 #   share/applications/zavlin.desktop  the menu entry, runs zavlin-start
 #   share/icons/hicolor/<n>x<n>/apps/zavlin.png
 #   share/zavlin/translations/         Qt's own Russian texts for its dialogs
@@ -32,6 +33,9 @@ endif()
 
 if(UNIX AND NOT APPLE)
   install(PROGRAMS packaging/zavlin-start DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # zavlin-start looks for it at ../libexec/zavlin from its own folder; nobody runs it by hand,
+  # so it stays off PATH.
+  install(TARGETS zavlin-start-message RUNTIME DESTINATION libexec/zavlin)
   install(FILES packaging/zavlin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(DIRECTORY ${ZAVLIN_ICON_FOLDER}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

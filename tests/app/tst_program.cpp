@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/start_failure.h"
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
 #include "printing/card_prompt.h"
@@ -22,8 +23,8 @@ class ProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void createsTheTenWindowsInOrder();
-    void starterFailureIsShownInAMessageBox_data();
-    void starterFailureIsShownInAMessageBox();
+    void startFailureShowsItsOneText_data();
+    void startFailureShowsItsOneText();
 };
 
 void ProgramTest::createsTheTenWindowsInOrder() {
@@ -65,27 +66,30 @@ void ProgramTest::createsTheTenWindowsInOrder() {
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
-void ProgramTest::starterFailureIsShownInAMessageBox_data() {
-    QTest::addColumn<QByteArray>("failure"); // ZAVLIN_START_FAILURE; unset when null
-    QTest::newRow("unset") << QByteArray();
-    QTest::newRow("empty") << QByteArray("");
+void ProgramTest::startFailureShowsItsOneText_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("shown");
+    const QString reason = QStringLiteral(
+        "Не удалось создать папку базы «/home/a -style x $(touch y)/Zavlin» или войти в неё.");
     QTest::newRow("the starter's reason")
-        << QStringLiteral("Не удалось создать папку базы «/x/Zavlin» или войти в неё.").toUtf8();
+        << QStringList{reason} << 0 << QStringList{"error: " + reason};
+    QTest::newRow("a text like an option")
+        << QStringList{"-platform"} << 0 << QStringList{"error: -platform"};
+    QTest::newRow("nothing to show") << QStringList{} << 2 << QStringList{};
+    QTest::newRow("empty text") << QStringList{""} << 2 << QStringList{};
+    QTest::newRow("blank text") << QStringList{" \n"} << 2 << QStringList{};
+    QTest::newRow("an unquoted reason") << QStringList{"Не", "удалось"} << 2 << QStringList{};
 }
 
-void ProgramTest::starterFailureIsShownInAMessageBox() {
-    QFETCH(QByteArray, failure);
+void ProgramTest::startFailureShowsItsOneText() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, shown);
     WorkDir dir;
     RecordingDialogs ui;
-    if (failure.isNull())
-        qunsetenv("ZAVLIN_START_FAILURE");
-    else
-        qputenv("ZAVLIN_START_FAILURE", failure);
-    const bool reported = reportStarterFailure();
-    qunsetenv("ZAVLIN_START_FAILURE");
-    QCOMPARE(reported, !failure.isEmpty());
-    QCOMPARE(ui.calls, failure.isEmpty() ? QStringList{}
-                                         : QStringList{"message: " + QString::fromUtf8(failure)});
+    QCOMPARE(showStartFailure(arguments), exitCode);
+    QCOMPARE(ui.calls, shown);
     // Only a message: no window, no file, not even the lock.
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
