@@ -1,5 +1,8 @@
 #include "app/program.h"
 
+#include "backup/backup_keeper.h"
+#include "backup/backup_window.h"
+
 #include "platform/pictures.h"
 
 #include "intake/edit_issue_dialog.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 Program::Program() {
@@ -34,6 +38,8 @@ Program::Program() {
     cardPrompt = new CardPrompt(main, &main);
     warrantyTerms = new WarrantyTermsDialog(main, &main);
     generalSettings = new GeneralSettingsDialog(main, &main);
+    backupKeeper = new BackupKeeper(&main);
+    backupWindow = new BackupWindow(*backupKeeper, &main);
 
     newReceiptDialog->setPrintPrompt(receiptPrompt);
     editIssueDialog->setCardPrompt(cardPrompt);
@@ -42,6 +48,7 @@ Program::Program() {
     // The card prints its period in the same wording the issue dialog stores.
     cardPrompt->setPeriodText(WarrantyPeriodText);
     connectCommands();
+    backupKeeper->start(main.registerReadWhole());
 }
 
 Program::~Program() = default;
@@ -56,6 +63,14 @@ void Program::connectCommands() {
     c.warrantyTerms = [this] { warrantyTerms->openFromMainWindow(); };
     c.generalSettings = [this] { generalSettings->openFromMainWindow(); };
     c.about = [this] { aboutBox->openFromMainWindow(); };
+    c.backups = [this] { backupWindow->openFromMainWindow(); };
+    // Every window holds what it read from the files at start-up (the footer memos, the
+    // fonts, the currency), so after a restore the program starts anew on the same lock,
+    // rather than mending each window's state by hand.
+    backupWindow->onRestored = [this] {
+        reopenRequested = true;
+        QTimer::singleShot(0, mainWindow.get(), [this] { mainWindow->close(); });
+    };
 }
 
 QStringList translationFolders(const QString& programFolder) {

@@ -13,6 +13,8 @@ class ReceiptSettingsDialog;
 class CardPrompt;
 class WarrantyTermsDialog;
 class GeneralSettingsDialog;
+class BackupKeeper;
+class BackupWindow;
 
 struct Program {
     Program();
@@ -31,6 +33,11 @@ struct Program {
     CardPrompt* cardPrompt = nullptr;
     WarrantyTermsDialog* warrantyTerms = nullptr;
     GeneralSettingsDialog* generalSettings = nullptr;
+    // The automatic backup copies and their window, made after the ten.
+    BackupKeeper* backupKeeper = nullptr;
+    BackupWindow* backupWindow = nullptr;
+    // A backup copy was restored: the register must be read anew, by a new Program.
+    bool reopenRequested = false;
 
 private:
     void connectCommands();

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -56,6 +57,9 @@ public:
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
+    }
+    QString chooseFolder(const QString& initial, QWidget* parent) override {
+        return QFileDialog::getExistingDirectory(parent, QString(), initial);
     }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };

@@ -56,6 +56,9 @@ public:
     void loadColours();
     void saveColours();
     void refreshGrid();
+    // The start-up's loadRegister read the whole of base.dat: only such a register is copied
+    // into the backups.
+    bool registerReadWhole() const { return m_registerReadWhole; }
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
@@ -76,6 +79,7 @@ public:
         std::function<void()> receiptSettings; // "Квитанция"
         std::function<void()> warrantyTerms;   // "Гарантийный талон"
         std::function<void()> generalSettings; // "Общее настройки"
+        std::function<void()> backups;         // "Резервные копии…"
         std::function<void()> about;           // "О программе", F2
     } commands;
 
@@ -115,4 +119,5 @@ private:
     StatusPainter* m_painter = nullptr;
     // loadRegister or loadFonts succeeded: the deferred step has values to put.
     bool m_settingsLoaded = false;
+    bool m_registerReadWhole = false;
 };

@@ -119,6 +119,7 @@ public:
         say(QStringLiteral("printing to ") + receiptPdf);
         return true;
     }
+    QString chooseFolder(const QString&, QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 
 private:
