@@ -295,6 +295,8 @@ CopyResult writeCopy(const QString& folder, const Snapshot& snapshot, const QDat
                      bool beforeRestore) {
     if (!QDir().mkpath(folder))
         return {false, {}, QStringLiteral("не удалось создать папку %1").arg(folder)};
+    // What a copy killed half way left; no other copy is under way in the same folder.
+    removeUnfinished(folder);
     QDir copies(folder);
     const QString finalName = folderNameOf(freeName(folder, made, beforeRestore));
     const QString unfinished = copies.filePath(UnfinishedPrefix + finalName);

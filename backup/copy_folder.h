@@ -6,7 +6,7 @@
 // A copy is written into a folder whose name no copy can have (".неполная …") and renamed to
 // its own name only once every file and the list of contents are on the disk: a copy cut
 // short by a full disk, a kill or a power cut never looks finished, and the unfinished
-// folder is removed by the next copy. Nothing that exists is changed before the new copy is
+// folder is removed when the next copy starts. Nothing that exists is changed before the new copy is
 // complete, so a failure leaves the register and the older copies as they were.
 //
 // A copy holds those of the register's five files that existed, byte for byte, and
@@ -65,7 +65,8 @@ struct CopyResult {
     QString error; // the system's description when !ok
 };
 
-// Writes `snapshot` as a new copy in `folder` (made if missing), named for `made`.
+// Writes `snapshot` as a new copy in `folder` (made if missing), named for `made`. One copy
+// at a time in a folder: the program's copies all run on one worker.
 CopyResult writeCopy(const QString& folder, const Snapshot& snapshot, const QDateTime& made,
                      bool beforeRestore = false);
 
