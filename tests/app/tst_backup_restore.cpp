@@ -1,0 +1,124 @@
+// A restore through the program's own window: "Настройки → Резервные копии…" lists the
+// copies newest first with their receipts and state, refuses a damaged one, restores a
+// chosen one after the master's yes (keeping the files as they were as one more copy), and
+// the program then starts anew on the restored register.
+#include "app/program.h"
+#include "backup/backup_keeper.h"
+#include "backup/backup_window.h"
+#include "register/main_window.h"
+#include "tests/backup/register_files.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/work_dir.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const QDate Yesterday(2026, 12, 21), Today(2026, 12, 22);
+
+QStringList rowTexts(const QTreeWidget& table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table.topLevelItemCount(); ++row)
+        texts << table.topLevelItem(row)->text(column);
+    return texts;
+}
+
+// Yesterday's start copied the register of 5 receipts; today it has 8, and today's start
+// copied that too. A copy of the day before yesterday was damaged on the disk.
+struct TwoDays {
+    WorkDir dir;
+    RecordingDialogs dialogs;
+    FakeClock clock{QDateTime(Yesterday, QTime(9, 0))};
+    QMap<QString, QByteArray> yesterday = fixture::registerFiles(5, 0);
+    QMap<QString, QByteArray> today = fixture::registerFiles(8, 1);
+
+    TwoDays() {
+        fixture::writeFiles(dir.path(), yesterday);
+        {
+            Program program;
+            program.backupKeeper->waitForCopies();
+        }
+        const QString damaged = dir.file(QStringLiteral("Резервные копии/2026-12-20 18-00"));
+        fixture::writeFiles(damaged, fixture::registerFiles(3));
+        QFile(QDir(damaged).filePath(QStringLiteral("base.dat"))).resize(1000);
+        fixture::writeFiles(dir.path(), today);
+        clock.set(QDateTime(Today, QTime(10, 15)));
+    }
+};
+} // namespace
+
+class BackupRestoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void restoresAChosenCopyThroughTheWindow();
+    void cancelChangesNothing();
+};
+
+void BackupRestoreTest::restoresAChosenCopyThroughTheWindow() {
+    TwoDays shop;
+    auto program = std::make_unique<Program>();
+    program->backupKeeper->waitForCopies();
+    bool checked = false;
+    shop.dialogs.confirmAnswers << true;
+    shop.dialogs.onModal = [&](QDialog& window) {
+        auto& backups = static_cast<BackupWindow&>(window);
+        QTreeWidget& table = *backups.copiesTable;
+        [&] {
+            QCOMPARE(rowTexts(table, 0),
+                     (QStringList{"22.12.2026 10:15", "21.12.2026 09:00", "20.12.2026 18:00"}));
+            QCOMPARE(rowTexts(table, 1), (QStringList{"8", "5", ""}));
+            QCOMPARE(table.topLevelItem(0)->text(2), QStringLiteral("в порядке"));
+            QVERIFY(table.topLevelItem(2)->text(2).startsWith(QStringLiteral("повреждена: ")));
+            table.setCurrentItem(table.topLevelItem(2));
+            QVERIFY(!backups.restoreButton->isEnabled());
+            table.setCurrentItem(table.topLevelItem(1));
+            QVERIFY(backups.restoreButton->isEnabled());
+            checked = true;
+        }();
+        QTest::mouseClick(backups.restoreButton, Qt::LeftButton);
+        return window.result();
+    };
+    program->mainWindow->show();
+    program->mainWindow->backupsAction->trigger();
+    QVERIFY(checked);
+    QCOMPARE(shop.dialogs.calls,
+             (QStringList{"modal: BackupWindow",
+                          "confirm: Восстановить копию от 21.12.2026 09:00 (квитанций: 5)?\n"
+                          "Нынешние файлы базы будут сохранены ещё одной копией, затем "
+                          "программа перечитает базу.",
+                          "message: Копия от 21.12.2026 09:00 восстановлена."}));
+    QCOMPARE(fixture::readFiles(shop.dir.path()), shop.yesterday);
+    const QString kept = shop.dir.file(QStringLiteral("Резервные копии/2026-12-22 10-15 (2) до восстановления"));
+    QCOMPARE(fixture::readFiles(kept), shop.today);
+    QVERIFY(program->reopenRequested);
+    QTRY_VERIFY(!program->mainWindow->isVisible());
+
+    program.reset();
+    Program reopened;
+    QCOMPARE(reopened.mainWindow->RecordCount, 5);
+    QCOMPARE(reopened.mainWindow->NextReceiptNo, 6);
+}
+
+void BackupRestoreTest::cancelChangesNothing() {
+    TwoDays shop;
+    Program program;
+    program.backupKeeper->waitForCopies();
+    const QStringList before = fixture::folderNames(shop.dir.file(QStringLiteral("Резервные копии")));
+    shop.dialogs.confirmAnswers << false;
+    shop.dialogs.onModal = [&](QDialog& window) {
+        auto& backups = static_cast<BackupWindow&>(window);
+        backups.copiesTable->setCurrentItem(backups.copiesTable->topLevelItem(1));
+        QTest::mouseClick(backups.restoreButton, Qt::LeftButton);
+        return window.result();
+    };
+    program.mainWindow->backupsAction->trigger();
+    QCOMPARE(shop.dialogs.messages(), QStringList());
+    QCOMPARE(fixture::readFiles(shop.dir.path()), shop.today);
+    QCOMPARE(fixture::folderNames(shop.dir.file(QStringLiteral("Резервные копии"))), before);
+    QVERIFY(!program.reopenRequested);
+}
+
+QTEST_MAIN(BackupRestoreTest)
+#include "tst_backup_restore.moc"
