@@ -4,9 +4,9 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -63,7 +63,8 @@ void BackupKeeper::copyNow() {
     const QString place = m_place.folder;
     m_worker.start([this, now, place] {
         const Outcome outcome = copyOnWorker(now.date(), now, place);
-        QMetaObject::invokeMethod(this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
     });
 }
 

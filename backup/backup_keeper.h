@@ -35,8 +35,8 @@ public:
 
     // What one copy came to, on the worker thread.
     struct Outcome {
-        bool made = false;        // a new copy is in the register folder
-        QStringList problems;     // what to tell the master
+        bool made = false;         // a new copy is in the register folder
+        QStringList problems;      // what to tell the master
         bool placeMissing = false; // the second place could not be reached
     };
 

@@ -37,8 +37,8 @@ bool syncPath(const QString& path, bool folder) {
     Q_UNUSED(folder);
     return true;
 #else
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
@@ -70,7 +70,8 @@ QByteArray sha256(const QByteArray& bytes) {
 QByteArray manifestOf(const Snapshot& snapshot) {
     QByteArray text;
     for (const auto& [name, bytes] : snapshot.files)
-        text += sha256(bytes) + ' ' + QByteArray::number(bytes.size()) + ' ' + name.toUtf8() + "\r\n";
+        text +=
+            sha256(bytes) + ' ' + QByteArray::number(bytes.size()) + ' ' + name.toUtf8() + "\r\n";
     return text;
 }
 

@@ -6,8 +6,8 @@
 // A copy is written into a folder whose name no copy can have (".неполная …") and renamed to
 // its own name only once every file and the list of contents are on the disk: a copy cut
 // short by a full disk, a kill or a power cut never looks finished, and the unfinished
-// folder is removed when the next copy starts. Nothing that exists is changed before the new copy is
-// complete, so a failure leaves the register and the older copies as they were.
+// folder is removed when the next copy starts. Nothing that exists is changed before the new copy
+// is complete, so a failure leaves the register and the older copies as they were.
 //
 // A copy holds those of the register's five files that existed, byte for byte, and
 // "manifest.txt": one line per file, its SHA-256, its size and its name.

@@ -9,8 +9,7 @@ int monthIndex(const QDate& date) {
 }
 
 // The index of the newest copy among those `inGroup` accepts, or -1.
-template <typename Accept>
-int newestOf(const QList<CopyStamp>& copies, Accept inGroup) {
+template <typename Accept> int newestOf(const QList<CopyStamp>& copies, Accept inGroup) {
     int newest = -1;
     for (int i = 0; i < copies.size(); ++i)
         if (inGroup(copies[i]) && (newest < 0 || copies[i].made >= copies[newest].made))
@@ -39,12 +38,13 @@ QList<bool> keptCopies(const QList<CopyStamp>& copies, const QDate& today) {
             kept[i] = true;
     }
     for (const QDate& day : days)
-        if (const int i = newestOf(copies, [&](const CopyStamp& c) { return c.made.date() == day; });
+        if (const int i =
+                newestOf(copies, [&](const CopyStamp& c) { return c.made.date() == day; });
             i >= 0)
             kept[i] = true;
     for (int month = monthIndex(today) - KeptMonths + 1; month <= monthIndex(today); ++month)
-        if (const int i = newestOf(copies,
-                                   [&](const CopyStamp& c) { return monthIndex(c.made.date()) == month; });
+        if (const int i = newestOf(
+                copies, [&](const CopyStamp& c) { return monthIndex(c.made.date()) == month; });
             i >= 0)
             kept[i] = true;
     return kept;

@@ -15,7 +15,8 @@ SecondPlace readSecondPlace() {
     const QList<QByteArray> lines = file.read(64 * 1024).split('\n');
     SecondPlace place;
     place.folder = QString::fromUtf8(lines.value(0).trimmed());
-    place.lastReported = QDate::fromString(QString::fromLatin1(lines.value(1).trimmed()), Qt::ISODate);
+    place.lastReported =
+        QDate::fromString(QString::fromLatin1(lines.value(1).trimmed()), Qt::ISODate);
     return place;
 }
 

@@ -90,7 +90,8 @@ void BackupRestoreTest::restoresAChosenCopyThroughTheWindow() {
                           "программа перечитает базу.",
                           "message: Копия от 21.12.2026 09:00 восстановлена."}));
     QCOMPARE(fixture::readFiles(shop.dir.path()), shop.yesterday);
-    const QString kept = shop.dir.file(QStringLiteral("Резервные копии/2026-12-22 10-15 (2) до восстановления"));
+    const QString kept =
+        shop.dir.file(QStringLiteral("Резервные копии/2026-12-22 10-15 (2) до восстановления"));
     QCOMPARE(fixture::readFiles(kept), shop.today);
     QVERIFY(program->reopenRequested);
     QTRY_VERIFY(!program->mainWindow->isVisible());
@@ -105,7 +106,8 @@ void BackupRestoreTest::cancelChangesNothing() {
     TwoDays shop;
     Program program;
     program.backupKeeper->waitForCopies();
-    const QStringList before = fixture::folderNames(shop.dir.file(QStringLiteral("Резервные копии")));
+    const QStringList before =
+        fixture::folderNames(shop.dir.file(QStringLiteral("Резервные копии")));
     shop.dialogs.confirmAnswers << false;
     shop.dialogs.onModal = [&](QDialog& window) {
         auto& backups = static_cast<BackupWindow&>(window);

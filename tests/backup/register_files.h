@@ -13,9 +13,11 @@ namespace fixture {
 
 inline QByteArray registerBytes(int receipts, int generation = 0) {
     QByteArray bytes;
-    const RegisterSettings settings{QStringLiteral("Сервис «Связь»"), QStringLiteral("Петров И.И."),
+    const RegisterSettings settings{QStringLiteral("Сервис «Связь»"),
+                                    QStringLiteral("Петров И.И."),
                                     QStringLiteral("+7 912 000-00-00"),
-                                    QStringLiteral("Квитанция"), QStringLiteral("руб."),
+                                    QStringLiteral("Квитанция"),
+                                    QStringLiteral("руб."),
                                     receipts + 1 + generation};
     for (int row = 1; row <= receipts; ++row)
         bytes += encodeReceiptRecord(ReceiptRecord{sample::receipt(row), settings});

@@ -174,7 +174,8 @@ void TestBackupKeeper::missingSecondPlaceIsToldOnceADay() {
         QVERIFY(keeper.setSecondPlaceFolder(stick));
         keeper.start(true);
         keeper.waitForCopies();
-        QCOMPARE(copyNames(keeper.copiesFolder()).size(), 1); // the copy beside the register is made
+        QCOMPARE(copyNames(keeper.copiesFolder()).size(),
+                 1); // the copy beside the register is made
         dir.write(QStringLiteral("kvit.dat"), "1\r\n");
         clock.set(morningOf(QDate(2026, 12, 22)).addSecs(60));
         keeper.copyNow();

@@ -48,11 +48,11 @@ void TestCopyFolder::folderNames_data() {
     const QDateTime at(QDate(2026, 12, 22), QTime(9, 30));
     QTest::newRow("plain") << "2026-12-22 09-30" << true << at << 1 << false;
     QTest::newRow("second in the minute") << "2026-12-22 09-30 (2)" << true << at << 2 << false;
-    QTest::newRow("before a restore") << "2026-12-22 09-30 до восстановления" << true << at << 1
-                                      << true;
+    QTest::newRow("before a restore")
+        << "2026-12-22 09-30 до восстановления" << true << at << 1 << true;
     QTest::newRow("both") << "2026-12-22 09-30 (3) до восстановления" << true << at << 3 << true;
-    QTest::newRow("serial one is never written") << "2026-12-22 09-30 (1)" << false << QDateTime()
-                                                 << 0 << false;
+    QTest::newRow("serial one is never written")
+        << "2026-12-22 09-30 (1)" << false << QDateTime() << 0 << false;
     QTest::newRow("no such day") << "2026-02-30 09-30" << false << QDateTime() << 0 << false;
     QTest::newRow("unfinished") << ".неполная 2026-12-22 09-30" << false << QDateTime() << 0
                                 << false;

@@ -6,8 +6,8 @@
 #include "tests/backup/register_files.h"
 
 #include <QTemporaryDir>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -77,8 +77,9 @@ void TestCopyKill::killedCopiesNeverLookFinished() {
         QVERIFY(WIFSIGNALED(status));
 
         const QStringList names = fixture::folderNames(folder);
-        leftUnfinished += std::any_of(names.begin(), names.end(),
-                                      [](const QString& name) { return name.startsWith(QLatin1Char('.')); });
+        leftUnfinished += std::any_of(names.begin(), names.end(), [](const QString& name) {
+            return name.startsWith(QLatin1Char('.'));
+        });
         for (const CopyInfo& copy : listCopies(folder)) {
             QVERIFY2(!copy.damaged, qPrintable(copy.path + QStringLiteral(": ") + copy.problem));
             QVERIFY2(generations.contains(fixture::readFiles(copy.path)),
@@ -90,7 +91,8 @@ void TestCopyKill::killedCopiesNeverLookFinished() {
     fixture::writeFiles(registerDir, generations[0]);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(registerDir);
-    const bool copied = writeCopy(folder, takeSnapshot(), QDateTime(QDate(2030, 1, 1), QTime(9, 0))).ok;
+    const bool copied =
+        writeCopy(folder, takeSnapshot(), QDateTime(QDate(2030, 1, 1), QTime(9, 0))).ok;
     QDir::setCurrent(previous);
     QVERIFY(copied);
     for (const QString& name : fixture::folderNames(folder))

@@ -28,10 +28,12 @@ void TestCopyRace::copiesRacingReplacingSaves() {
     std::atomic<bool> saving{true};
     std::thread copier([&] {
         for (int i = 0; saving || i < 3; ++i)
-            QVERIFY(writeCopy(folder, takeSnapshot(), QDateTime(QDate(2026, 12, 22), QTime(9, 0))).ok);
+            QVERIFY(
+                writeCopy(folder, takeSnapshot(), QDateTime(QDate(2026, 12, 22), QTime(9, 0))).ok);
     });
     for (int save = 0; save < 300; ++save)
-        QVERIFY(writeFileAtomically(dir.file(QStringLiteral("base.dat")), save % 2 ? small : large));
+        QVERIFY(
+            writeFileAtomically(dir.file(QStringLiteral("base.dat")), save % 2 ? small : large));
     saving = false;
     copier.join();
     const QList<CopyInfo> copies = listCopies(folder);

@@ -12,7 +12,8 @@ CopyStamp stamp(const QString& text) {
             text.endsWith(QLatin1String(" R"))};
 }
 
-QStringList days(const QDate& first, const QDate& last, const QString& time = QStringLiteral("09:30")) {
+QStringList days(const QDate& first, const QDate& last,
+                 const QString& time = QStringLiteral("09:30")) {
     QStringList out;
     for (QDate d = first; d <= last; d = d.addDays(1))
         out << d.toString(Qt::ISODate) + QLatin1Char(' ') + time;
