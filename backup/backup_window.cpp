@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_design.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
@@ -15,6 +16,7 @@ using namespace backup;
 
 BackupWindow::BackupWindow(BackupKeeper& keeper, QWidget* parent)
     : QDialog(parent), m_keeper(keeper) {
+    m_checker.setMaxThreadCount(1);
     setupUi(this);
     applyFormDesign(*this);
     copiesTable->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -50,8 +52,25 @@ QString BackupWindow::copyTitle(const CopyInfo& copy) {
 void BackupWindow::refreshCopies() {
     copiesFolderLabel->setText(QStringLiteral("Копии базы в папке %1:")
                                    .arg(QDir::toNativeSeparators(m_keeper.copiesFolder())));
-    m_copies = listCopies(m_keeper.copiesFolder());
+    m_copies = listCopies(m_keeper.copiesFolder(), Check::Sizes);
     std::reverse(m_copies.begin(), m_copies.end());
+    showCopies();
+    if (copiesTable->topLevelItemCount() > 0)
+        copiesTable->setCurrentItem(copiesTable->topLevelItem(0));
+    makeCopyButton->setEnabled(m_keeper.enabled());
+    followSelection();
+    const int listing = ++m_listing;
+    const QString folder = m_keeper.copiesFolder();
+    m_checker.start([this, listing, folder] {
+        const QList<CopyInfo> checked = listCopies(folder, Check::Contents);
+        QMetaObject::invokeMethod(
+            this, [this, listing, checked] { takeCheckedCopies(listing, checked); },
+            Qt::QueuedConnection);
+    });
+}
+
+void BackupWindow::showCopies() {
+    const int current = std::max(0, copiesTable->indexOfTopLevelItem(copiesTable->currentItem()));
     copiesTable->clear();
     for (const CopyInfo& copy : m_copies) {
         auto* item = new QTreeWidgetItem(copiesTable);
@@ -59,12 +78,27 @@ void BackupWindow::refreshCopies() {
         item->setText(1, copy.damaged ? QString() : QString::number(copy.receipts));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(2, copy.damaged ? QStringLiteral("повреждена: ") + copy.problem
-                                      : QStringLiteral("в порядке"));
+                         : copy.contentsChecked ? QStringLiteral("в порядке")
+                                                : QStringLiteral("проверяется…"));
     }
-    if (copiesTable->topLevelItemCount() > 0)
-        copiesTable->setCurrentItem(copiesTable->topLevelItem(0));
-    makeCopyButton->setEnabled(m_keeper.enabled());
+    if (current < copiesTable->topLevelItemCount())
+        copiesTable->setCurrentItem(copiesTable->topLevelItem(current));
+}
+
+void BackupWindow::takeCheckedCopies(int listing, const QList<CopyInfo>& checked) {
+    if (listing != m_listing)
+        return;
+    for (CopyInfo& shown : m_copies)
+        for (const CopyInfo& copy : checked)
+            if (copy.path == shown.path)
+                shown = copy;
+    showCopies();
     followSelection();
+}
+
+void BackupWindow::waitForCheck() {
+    m_checker.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
 }
 
 const CopyInfo* BackupWindow::selectedCopy() const {

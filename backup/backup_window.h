@@ -5,6 +5,7 @@
 #include "ui_backup_window.h"
 
 #include <QDialog>
+#include <QThreadPool>
 #include <functional>
 
 class BackupKeeper;
@@ -20,7 +21,10 @@ public:
     // register anew (installed by the main program).
     std::function<void()> onRestored;
 
+    // Lists the copies at once, checked by their sizes, and reads them through on a worker
+    // (a large register's copies take seconds): each row's state follows when its check is done.
     void refreshCopies();
+    void waitForCheck(); // for tests: the reading through is done and shown
     void restoreSelectedCopy();
     void makeCopy();
     void chooseSecondPlace();
@@ -33,7 +37,11 @@ private:
     const backup::CopyInfo* selectedCopy() const;
     void showSecondPlace();
     void followSelection();
+    void showCopies();
+    void takeCheckedCopies(int listing, const QList<backup::CopyInfo>& checked);
 
     BackupKeeper& m_keeper;
     QList<backup::CopyInfo> m_copies; // newest first, as listed
+    QThreadPool m_checker;
+    int m_listing = 0; // which listing a check belongs to: a later listing outdates it
 };

@@ -119,8 +119,16 @@ QList<QPair<QString, QString>> filesIn(const QDir& copy) {
     return found;
 }
 
-// Reads and checks one copy; the problem found, or an empty text.
-QString inspect(const QString& path, Snapshot& contents) {
+struct FoundFile {
+    QString name;
+    qint64 size = 0;
+    QByteArray bytes; // read only for a check of the contents
+};
+
+// Checks one copy; the problem found, or an empty text. The sizes alone show a copy cut
+// short or a file missing without reading it; the contents are read and compared with the
+// list's SHA-256 as well.
+QString inspect(const QString& path, Check check, QList<FoundFile>& found) {
     const QDir copy(path);
     bool manifestReadable = true;
     const auto manifest = readManifest(copy, &manifestReadable);
@@ -128,16 +136,19 @@ QString inspect(const QString& path, Snapshot& contents) {
         return QStringLiteral("список файлов копии не читается");
     for (const auto& [name, filePath] : filesIn(copy)) {
         QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("файл %1 не читается").arg(name);
-        const QByteArray bytes = file.readAll();
-        if (bytes.size() != file.size())
-            return QStringLiteral("файл %1 не читается").arg(name);
-        contents.files.append({name, bytes});
+        FoundFile entry{name, file.size(), {}};
+        if (check == Check::Contents) {
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringLiteral("файл %1 не читается").arg(name);
+            entry.bytes = file.readAll();
+            if (entry.bytes.size() != entry.size)
+                return QStringLiteral("файл %1 не читается").arg(name);
+        }
+        found.append(entry);
     }
     const auto holds = [&](const QString& name) {
-        return std::any_of(contents.files.begin(), contents.files.end(),
-                           [&](const auto& file) { return file.first == name; });
+        return std::any_of(found.begin(), found.end(),
+                           [&](const FoundFile& file) { return file.name == name; });
     };
     if (!holds(QStringLiteral("base.dat")))
         return QStringLiteral("в копии нет файла base.dat");
@@ -145,16 +156,24 @@ QString inspect(const QString& path, Snapshot& contents) {
         for (auto entry = manifest->begin(); entry != manifest->end(); ++entry)
             if (!holds(entry.key()))
                 return QStringLiteral("в копии нет файла %1").arg(entry.key());
-        for (const auto& [name, bytes] : contents.files) {
-            const auto entry = manifest->constFind(name);
-            if (entry == manifest->constEnd() || entry->size != bytes.size() ||
-                entry->hash != sha256(bytes))
-                return QStringLiteral("файл %1 изменён или повреждён").arg(name);
+        for (const FoundFile& file : found) {
+            const auto entry = manifest->constFind(file.name);
+            if (entry == manifest->constEnd() || entry->size != file.size ||
+                (check == Check::Contents && entry->hash != sha256(file.bytes)))
+                return QStringLiteral("файл %1 изменён или повреждён").arg(file.name);
         }
     }
-    if (contents.files.first().second.size() % registerfile::RecordSize != 0)
+    if (found.first().size % registerfile::RecordSize != 0)
         return QStringLiteral("база в копии обрезана");
     return {};
+}
+
+QString inspect(const QString& path, Snapshot& contents) {
+    QList<FoundFile> found;
+    const QString problem = inspect(path, Check::Contents, found);
+    for (FoundFile& file : found)
+        contents.files.append({file.name, std::move(file.bytes)});
+    return problem;
 }
 
 bool sameMinute(const CopyName& a, const CopyName& b) {
@@ -262,19 +281,20 @@ std::optional<CopyName> parseFolderName(const QString& folderName) {
     return CopyName{made, serial, !match.captured(3).isEmpty()};
 }
 
-QList<CopyInfo> listCopies(const QString& folder) {
+QList<CopyInfo> listCopies(const QString& folder, Check check) {
     QList<CopyInfo> copies;
     for (const auto& [name, path] : copyFolders(folder)) {
         CopyInfo info;
         info.path = path;
         info.name = name;
-        Snapshot contents;
-        info.problem = inspect(path, contents);
+        QList<FoundFile> found;
+        info.problem = inspect(path, check, found);
         info.damaged = !info.problem.isEmpty();
-        for (const auto& [fileName, bytes] : contents.files) {
-            info.files << fileName;
-            if (fileName == QStringLiteral("base.dat"))
-                info.receipts = int(bytes.size() / registerfile::RecordSize);
+        info.contentsChecked = check == Check::Contents;
+        for (const FoundFile& file : found) {
+            info.files << file.name;
+            if (file.name == QStringLiteral("base.dat"))
+                info.receipts = int(file.size / registerfile::RecordSize);
         }
         copies << info;
     }

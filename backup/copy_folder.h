@@ -53,11 +53,17 @@ struct CopyInfo {
     int receipts = 0;     // the records of its base.dat
     bool damaged = false; // its register would not load whole, or a file differs from its list
     QString problem;      // what is wrong with a damaged copy
-    QStringList files;    // the register files it holds
+    bool contentsChecked = false; // the files were read and compared, not only their sizes
+    QStringList files;            // the register files it holds
 };
 
-// The finished copies in `folder`, oldest first, each checked byte for byte.
-QList<CopyInfo> listCopies(const QString& folder);
+// How closely a copy is checked when listed: its files' sizes against its list of contents
+// and the register's record size (no file is read; a copy cut short or missing a file is
+// found), or its files read and compared with their SHA-256 too (a changed byte is found).
+enum class Check { Sizes, Contents };
+
+// The finished copies in `folder`, oldest first, each checked as asked.
+QList<CopyInfo> listCopies(const QString& folder, Check check = Check::Contents);
 
 struct CopyResult {
     bool ok = false;

@@ -26,7 +26,8 @@ QStringList rowTexts(const QTreeWidget& table, int column) {
 }
 
 // Yesterday's start copied the register of 5 receipts; today it has 8, and today's start
-// copied that too. A copy of the day before yesterday was damaged on the disk.
+// copied that too. Two older copies were damaged on the disk: one cut short, one with a
+// byte changed.
 struct TwoDays {
     WorkDir dir;
     RecordingDialogs dialogs;
@@ -43,6 +44,16 @@ struct TwoDays {
         const QString damaged = dir.file(QStringLiteral("Резервные копии/2026-12-20 18-00"));
         fixture::writeFiles(damaged, fixture::registerFiles(3));
         QFile(QDir(damaged).filePath(QStringLiteral("base.dat"))).resize(1000);
+        // One byte changed: only reading the copy through finds it.
+        const QString changed = dir.file(QStringLiteral("Резервные копии/2026-12-19 18-00"));
+        QDir().rename(dir.file(QStringLiteral("Резервные копии/2026-12-21 09-00")), changed);
+        QDir().mkpath(dir.file(QStringLiteral("Резервные копии/2026-12-21 09-00")));
+        for (const QString& name : QDir(changed).entryList(QDir::Files))
+            QFile::copy(QDir(changed).filePath(name),
+                        dir.file(QStringLiteral("Резервные копии/2026-12-21 09-00/") + name));
+        QFile base(QDir(changed).filePath(QStringLiteral("base.dat")));
+        if (!base.open(QIODevice::ReadWrite) || !base.seek(100) || base.write("?") != 1)
+            qFatal("cannot change the copy");
         fixture::writeFiles(dir.path(), today);
         clock.set(QDateTime(Today, QTime(10, 15)));
     }
@@ -66,11 +77,16 @@ void BackupRestoreTest::restoresAChosenCopyThroughTheWindow() {
         auto& backups = static_cast<BackupWindow&>(window);
         QTreeWidget& table = *backups.copiesTable;
         [&] {
-            QCOMPARE(rowTexts(table, 0),
-                     (QStringList{"22.12.2026 10:15", "21.12.2026 09:00", "20.12.2026 18:00"}));
-            QCOMPARE(rowTexts(table, 1), (QStringList{"8", "5", ""}));
-            QCOMPARE(table.topLevelItem(0)->text(2), QStringLiteral("в порядке"));
+            QCOMPARE(rowTexts(table, 0), (QStringList{"22.12.2026 10:15", "21.12.2026 09:00",
+                                                      "20.12.2026 18:00", "19.12.2026 18:00"}));
             QVERIFY(table.topLevelItem(2)->text(2).startsWith(QStringLiteral("повреждена: ")));
+            backups.waitForCheck();
+            QCOMPARE(rowTexts(table, 1), (QStringList{"8", "5", "", ""}));
+            QCOMPARE(rowTexts(table, 2),
+                     (QStringList{"в порядке", "в порядке", "повреждена: база в копии обрезана",
+                                  "повреждена: файл base.dat изменён или повреждён"}));
+            table.setCurrentItem(table.topLevelItem(3));
+            QVERIFY(!backups.restoreButton->isEnabled());
             table.setCurrentItem(table.topLevelItem(2));
             QVERIFY(!backups.restoreButton->isEnabled());
             table.setCurrentItem(table.topLevelItem(1));

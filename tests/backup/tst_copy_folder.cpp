@@ -109,13 +109,14 @@ void TestCopyFolder::copiesInOneMinuteGetTheirOwnNames() {
 void TestCopyFolder::damagedCopies_data() {
     QTest::addColumn<QString>("harm");
     QTest::addColumn<bool>("damaged");
-    QTest::newRow("untouched") << "none" << false;
-    QTest::newRow("register cut short") << "truncate" << true;
-    QTest::newRow("one byte changed") << "flip" << true;
-    QTest::newRow("register missing") << "remove base" << true;
-    QTest::newRow("a listed file missing") << "remove font" << true;
-    QTest::newRow("list unreadable") << "garble list" << true;
-    QTest::newRow("put together by hand, without a list") << "remove list" << false;
+    QTest::addColumn<bool>("seenBySizes"); // found without reading the files
+    QTest::newRow("untouched") << "none" << false << false;
+    QTest::newRow("register cut short") << "truncate" << true << true;
+    QTest::newRow("one byte changed") << "flip" << true << false;
+    QTest::newRow("register missing") << "remove base" << true << true;
+    QTest::newRow("a listed file missing") << "remove font" << true << true;
+    QTest::newRow("list unreadable") << "garble list" << true << true;
+    QTest::newRow("put together by hand, without a list") << "remove list" << false << false;
 }
 
 void TestCopyFolder::damagedCopies() {
@@ -143,11 +144,13 @@ void TestCopyFolder::damagedCopies() {
     } else if (harm == QLatin1String("remove list")) {
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("manifest.txt"))));
     }
+    QFETCH(bool, seenBySizes);
     const QList<CopyInfo> listed = listCopies(copies());
     QCOMPARE(listed.size(), 1);
     QCOMPARE(listed[0].damaged, damaged);
     QCOMPARE(listed[0].problem.isEmpty(), !damaged);
     QCOMPARE(readCopy(listed[0]).has_value(), !damaged);
+    QCOMPARE(listCopies(copies(), Check::Sizes).first().damaged, seenBySizes);
 }
 
 void TestCopyFolder::unfinishedFoldersAreNeverCopies() {
