@@ -13,15 +13,16 @@
 using namespace backup;
 
 namespace {
-// Copies into the folder and keeps the folder to the retention rule; a problem, or empty.
+// Copies into the folder when something changed, and keeps the folder to the retention rule
+// either way (which also clears what a copy killed half way left); a problem, or empty.
 QString copyInto(const QString& folder, const Snapshot& snapshot, const QDateTime& now,
                  bool* made) {
-    if (sameAsNewestCopy(folder, snapshot))
-        return {};
-    const CopyResult result = writeCopy(folder, snapshot, now);
-    if (!result.ok)
-        return result.error;
-    *made = true;
+    if (!sameAsNewestCopy(folder, snapshot)) {
+        const CopyResult result = writeCopy(folder, snapshot, now);
+        if (!result.ok)
+            return result.error;
+        *made = true;
+    }
     pruneCopies(folder, now.date());
     return {};
 }

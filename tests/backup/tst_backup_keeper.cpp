@@ -92,9 +92,12 @@ void TestBackupKeeper::copiesOnlyWhatChanged() {
     keeper.start(true);
     keeper.waitForCopies();
     clock.set(morningOf(QDate(2026, 12, 2)));
+    // What a copy killed half way would leave: cleared even when no copy is made.
+    fixture::writeFiles(QDir(keeper.copiesFolder()).filePath(".неполная 2026-12-01 18-00"),
+                        fixture::registerFiles(1));
     keeper.checkDay(); // a new day, nothing changed
     keeper.waitForCopies();
-    QCOMPARE(copyNames(keeper.copiesFolder()), QStringList{"2026-12-01 09-30"});
+    QCOMPARE(fixture::folderNames(keeper.copiesFolder()), QStringList{"2026-12-01 09-30"});
     clock.set(morningOf(QDate(2026, 12, 2)).addSecs(3600));
     dir.write(QStringLiteral("color.dat"), QByteArray(20, 'c'));
     keeper.checkDay(); // changed, but today's check was made
