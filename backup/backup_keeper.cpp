@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QTimer>
+#include <utility>
 
 using namespace backup;
 
@@ -55,22 +56,22 @@ void BackupKeeper::checkDay() {
         copyNow();
 }
 
-void BackupKeeper::copyNow() {
+void BackupKeeper::copyNow(bool askedByMaster) {
     if (!m_enabled || m_running)
         return;
     m_running = true;
+    m_askedByMaster = askedByMaster;
     const QDateTime now = programClock().now();
     m_lastCopyDay = now.date();
     const QString place = m_place.folder;
     m_worker.start([this, now, place] {
-        const Outcome outcome = copyOnWorker(now.date(), now, place);
+        const Outcome outcome = copyOnWorker(now, place);
         QMetaObject::invokeMethod(
             this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
     });
 }
 
-BackupKeeper::Outcome BackupKeeper::copyOnWorker(const QDate&, const QDateTime& now,
-                                                 const QString& place) const {
+BackupKeeper::Outcome BackupKeeper::copyOnWorker(const QDateTime& now, const QString& place) const {
     Outcome outcome;
     const Snapshot snapshot = takeSnapshot();
     if (!snapshot.complete) {
@@ -98,9 +99,15 @@ BackupKeeper::Outcome BackupKeeper::copyOnWorker(const QDate&, const QDateTime& 
 
 void BackupKeeper::finish(const Outcome& outcome) {
     m_running = false;
+    const bool askedByMaster = std::exchange(m_askedByMaster, false);
     const QDate today = programClock().now().date();
-    // Told once a day: a stick left at home must not stop the master's work at every start.
-    if (!outcome.problems.isEmpty() && m_place.lastReported != today) {
+    if (askedByMaster && outcome.problems.isEmpty()) {
+        dialogs().message(outcome.made
+                              ? QStringLiteral("Копия сделана.")
+                              : QStringLiteral("Файлы базы не менялись после последней копии."));
+    } else if (!outcome.problems.isEmpty() && (askedByMaster || m_place.lastReported != today)) {
+        // Told once a day unasked: a stick left at home must not stop the master's work at
+        // every start.
         m_place.lastReported = today;
         writeSecondPlace(m_place);
         dialogs().message(outcome.problems.join(QLatin1Char('\n')));

@@ -24,8 +24,9 @@ public:
     void start(bool registerReadWhole);
     // A copy when none was made yet today (by the program clock); run every minute.
     void checkDay();
-    // A copy now (at most one is under way at a time; a request meanwhile is dropped).
-    void copyNow();
+    // A copy now (at most one is under way at a time; a request meanwhile is dropped). Asked
+    // for by the master, its outcome is told whatever it is, also that nothing had changed.
+    void copyNow(bool askedByMaster = false);
     void waitForCopies();
 
     bool enabled() const { return m_enabled; }
@@ -44,7 +45,7 @@ signals:
     void copyFinished();
 
 private:
-    Outcome copyOnWorker(const QDate& today, const QDateTime& now, const QString& place) const;
+    Outcome copyOnWorker(const QDateTime& now, const QString& place) const;
     void finish(const Outcome& outcome);
 
     QThreadPool m_worker;
@@ -54,4 +55,5 @@ private:
     QDate m_lastCopyDay;
     bool m_enabled = false;
     bool m_running = false;
+    bool m_askedByMaster = false;
 };

@@ -143,7 +143,7 @@ void BackupWindow::restoreSelectedCopy() {
 }
 
 void BackupWindow::makeCopy() {
-    m_keeper.copyNow();
+    m_keeper.copyNow(true);
 }
 
 void BackupWindow::showSecondPlace() {

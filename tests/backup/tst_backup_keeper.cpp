@@ -54,6 +54,7 @@ private slots:
     void startUpCopy_data();
     void startUpCopy();
     void copiesOnlyWhatChanged();
+    void copyAskedForIsAlwaysTold();
     void daysOnTheClock_data();
     void daysOnTheClock();
     void secondPlaceGetsEveryCopy();
@@ -110,6 +111,25 @@ void TestBackupKeeper::copiesOnlyWhatChanged() {
              (QStringList{"2026-12-01 09-30", "2026-12-03 09-30"}));
     QCOMPARE(fixture::readFiles(QDir(keeper.copiesFolder()).filePath("2026-12-03 09-30")),
              fixture::readFiles(dir.path()));
+}
+
+void TestBackupKeeper::copyAskedForIsAlwaysTold() {
+    WorkDir dir;
+    RecordingDialogs dialogs;
+    FakeClock clock;
+    fixture::writeFiles(dir.path(), fixture::registerFiles(3));
+    BackupKeeper keeper;
+    keeper.start(true);
+    keeper.waitForCopies();
+    keeper.copyNow(true);
+    keeper.waitForCopies();
+    dir.write(QStringLiteral("garant.dat"), "new terms\r\n");
+    clock.set(clock.now().addSecs(120));
+    keeper.copyNow(true);
+    keeper.waitForCopies();
+    QCOMPARE(dialogs.messages(), (QStringList{"Файлы базы не менялись после последней копии.",
+                                              "Копия сделана."}));
+    QCOMPARE(copyNames(keeper.copiesFolder()), QStringList{"2026-12-22 10-32"});
 }
 
 void TestBackupKeeper::daysOnTheClock_data() {
