@@ -15,12 +15,5 @@ int main(int argc, char* argv[]) {
         dialogs().message(registerLockedMessage());
         return 1;
     }
-    // A restored backup copy ends the windows and starts them anew, still under the lock.
-    for (;;) {
-        Program program;
-        program.mainWindow->show();
-        const int result = application.exec();
-        if (!program.reopenRequested)
-            return result;
-    }
+    return runProgram();
 }

@@ -73,6 +73,19 @@ void Program::connectCommands() {
     };
 }
 
+int runProgram(const std::function<void(Program&)>& started) {
+    // A restored backup copy ends the windows and starts them anew, still under the lock.
+    for (;;) {
+        Program program;
+        program.mainWindow->show();
+        if (started)
+            started(program);
+        const int result = QApplication::exec();
+        if (!program.reopenRequested)
+            return result;
+    }
+}
+
 QStringList translationFolders(const QString& programFolder) {
     const QDir beside(programFolder);
     return {beside.filePath(QStringLiteral("translations")),

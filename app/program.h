@@ -1,6 +1,7 @@
 #pragma once
 // The program's ten windows, created once in their fixed order and living until the end.
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -42,6 +43,11 @@ struct Program {
 private:
     void connectCommands();
 };
+
+// Runs the program until its main window closes, starting all its windows anew each time a
+// restored backup copy asks for it; `started` (tests) is told of each start once its main
+// window is shown. Returns the event loop's result.
+int runProgram(const std::function<void(Program&)>& started = {});
 
 // Application title, icon, and Qt's own dialogs in Russian.
 void prepareApplication();

@@ -12,6 +12,7 @@
 #include "tests/support/work_dir.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -23,6 +24,12 @@ QStringList rowTexts(const QTreeWidget& table, int column) {
     for (int row = 0; row < table.topLevelItemCount(); ++row)
         texts << table.topLevelItem(row)->text(column);
     return texts;
+}
+
+void selectCopy(QTreeWidget& table, const QString& title) {
+    const QList<QTreeWidgetItem*> found = table.findItems(title, Qt::MatchExactly, 0);
+    if (!found.isEmpty())
+        table.setCurrentItem(found.first());
 }
 
 // Yesterday's start copied the register of 5 receipts; today it has 8, and today's start
@@ -65,6 +72,7 @@ class BackupRestoreTest : public QObject {
 private slots:
     void restoresAChosenCopyThroughTheWindow();
     void cancelChangesNothing();
+    void restoreStartsTheProgramAnew();
 };
 
 void BackupRestoreTest::restoresAChosenCopyThroughTheWindow() {
@@ -127,7 +135,7 @@ void BackupRestoreTest::cancelChangesNothing() {
     shop.dialogs.confirmAnswers << false;
     shop.dialogs.onModal = [&](QDialog& window) {
         auto& backups = static_cast<BackupWindow&>(window);
-        backups.copiesTable->setCurrentItem(backups.copiesTable->topLevelItem(1));
+        selectCopy(*backups.copiesTable, QStringLiteral("21.12.2026 09:00"));
         QTest::mouseClick(backups.restoreButton, Qt::LeftButton);
         return window.result();
     };
@@ -136,6 +144,34 @@ void BackupRestoreTest::cancelChangesNothing() {
     QCOMPARE(fixture::readFiles(shop.dir.path()), shop.today);
     QCOMPARE(fixture::folderNames(shop.dir.file(QStringLiteral("Резервные копии"))), before);
     QVERIFY(!program.reopenRequested);
+}
+
+// The program's own run: the restore ends the first start's windows, and the second start
+// reads the restored register.
+void BackupRestoreTest::restoreStartsTheProgramAnew() {
+    TwoDays shop;
+    QList<int> receiptsAtStart;
+    shop.dialogs.confirmAnswers << true;
+    shop.dialogs.onModal = [&](QDialog& window) {
+        auto& backups = static_cast<BackupWindow&>(window);
+        selectCopy(*backups.copiesTable, QStringLiteral("21.12.2026 09:00"));
+        QTest::mouseClick(backups.restoreButton, Qt::LeftButton);
+        return window.result();
+    };
+    const int result = runProgram([&](Program& program) {
+        // The start-up copy may still be under way when the window lists the copies.
+        receiptsAtStart << program.mainWindow->RecordCount;
+        MainWindow* main = program.mainWindow.get();
+        if (receiptsAtStart.size() == 1) {
+            QTimer::singleShot(0, main, [main] { main->backupsAction->trigger(); });
+            // Should the restore not end these windows, the run still ends, and fails below.
+            QTimer::singleShot(10000, main, [main] { main->close(); });
+        } else
+            QTimer::singleShot(0, main, [main] { main->close(); });
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(receiptsAtStart, (QList<int>{8, 5}));
+    QCOMPARE(fixture::readFiles(shop.dir.path()), shop.yesterday);
 }
 
 QTEST_MAIN(BackupRestoreTest)
