@@ -2,6 +2,8 @@
 
 #include "backup/backup_keeper.h"
 #include "backup/backup_window.h"
+#include "backup/restore.h"
+#include "platform/dialogs.h"
 
 #include "platform/pictures.h"
 
@@ -26,6 +28,10 @@
 #include <QTranslator>
 
 Program::Program() {
+    // A restore cut short by a kill is finished before anything reads the register.
+    if (const QString interrupted = backup::finishInterruptedRestore(backup::copiesFolderPath());
+        !interrupted.isEmpty())
+        dialogs().message(interrupted);
     // Creating the main window runs its whole start-up before the other windows exist.
     mainWindow = std::make_unique<MainWindow>();
     MainWindow& main = *mainWindow;

@@ -30,8 +30,7 @@ QString copyInto(const QString& folder, const Snapshot& snapshot, const QDateTim
 } // namespace
 
 BackupKeeper::BackupKeeper(QObject* parent)
-    : QObject(parent), m_copiesFolder(QDir::current().absoluteFilePath(copiesFolderName())),
-      m_place(readSecondPlace()) {
+    : QObject(parent), m_copiesFolder(copiesFolderPath()), m_place(readSecondPlace()) {
     m_worker.setMaxThreadCount(1);
     m_dayTimer = new QTimer(this);
     m_dayTimer->setObjectName(QStringLiteral("backupDayTimer"));

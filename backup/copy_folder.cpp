@@ -227,6 +227,10 @@ QString copiesFolderName() {
     return QStringLiteral("Резервные копии");
 }
 
+QString copiesFolderPath() {
+    return QDir::current().absoluteFilePath(copiesFolderName());
+}
+
 const QStringList& registerFileNames() {
     static const QStringList names{QStringLiteral("base.dat"), QStringLiteral("font.dat"),
                                    QStringLiteral("color.dat"), QStringLiteral("kvit.dat"),

@@ -23,8 +23,10 @@
 
 namespace backup {
 
-// The folder of copies inside the register folder.
+// The folder of copies inside the register folder (the working directory): its name, and
+// its absolute path.
 QString copiesFolderName();
+QString copiesFolderPath();
 // The register's five files, as the copies and the restore know them.
 const QStringList& registerFileNames();
 

@@ -16,7 +16,14 @@ struct RestoreResult {
 // copy does not hold is removed. Nothing is changed when the copy does not read back as it
 // was listed or the current files cannot be kept. Should a replacement fail half way, the
 // files already replaced are put back from the kept copy. No save can run between the first
-// and the last file.
+// and the last file, and a restore cut short by a kill is finished at the next start
+// (finishInterruptedRestore).
 RestoreResult restoreCopy(const CopyInfo& copy, const QString& copiesFolder, const QDateTime& now);
+
+// A restore cut short by a kill or a power cut, finished before the register is read: the
+// message for the master, or an empty text when no restore was under way. When the copy can
+// no longer be read, the files stay as they are and the message says where the files as they
+// were before the restore are kept.
+QString finishInterruptedRestore(const QString& copiesFolder);
 
 } // namespace backup

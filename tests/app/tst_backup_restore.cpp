@@ -73,6 +73,7 @@ private slots:
     void restoresAChosenCopyThroughTheWindow();
     void cancelChangesNothing();
     void restoreStartsTheProgramAnew();
+    void interruptedRestoreIsFinishedBeforeTheRegisterLoads();
 };
 
 void BackupRestoreTest::restoresAChosenCopyThroughTheWindow() {
@@ -172,6 +173,22 @@ void BackupRestoreTest::restoreStartsTheProgramAnew() {
     QCOMPARE(result, 0);
     QCOMPARE(receiptsAtStart, (QList<int>{8, 5}));
     QCOMPARE(fixture::readFiles(shop.dir.path()), shop.yesterday);
+}
+
+// What a kill half way through a restore leaves: the copy named as being put in place, and
+// the register's files partly replaced.
+void BackupRestoreTest::interruptedRestoreIsFinishedBeforeTheRegisterLoads() {
+    TwoDays shop;
+    const QString copy = shop.dir.file(QStringLiteral("Резервные копии/2026-12-21 09-00"));
+    shop.dir.write(QStringLiteral("Резервные копии/.восстанавливается"), copy.toUtf8());
+    shop.dir.write(QStringLiteral("base.dat"), shop.yesterday.value(QStringLiteral("base.dat")));
+    Program program;
+    QCOMPARE(program.mainWindow->RecordCount, 5);
+    QCOMPARE(fixture::readFiles(shop.dir.path()), shop.yesterday);
+    QCOMPARE(shop.dialogs.messages(),
+             QStringList{"Восстановление копии от 21.12.2026 09:00 было прервано; оно завершено "
+                         "при этом запуске."});
+    QVERIFY(!shop.dir.exists(QStringLiteral("Резервные копии/.восстанавливается")));
 }
 
 QTEST_MAIN(BackupRestoreTest)

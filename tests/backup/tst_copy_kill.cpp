@@ -3,6 +3,7 @@
 // moment, many times over. After each kill every copy listed must read back whole and be one
 // of the registers copied, and the next copy must clear what the killed one left.
 #include "backup/copy_folder.h"
+#include "backup/restore.h"
 #include "tests/backup/register_files.h"
 
 #include <QTemporaryDir>
@@ -37,12 +38,55 @@ constexpr int Generations = 4;
         pruneCopies(folder, at.date());
     }
 }
+// In the child: restores the two copies in turn, for ever, starting with `first` (the one the
+// register does not hold). The copies are dated after the child's today, so pruning the kept
+// copies never removes them.
+[[noreturn]] void restoreForEver(const QString& registerDir, const QString& folder,
+                                 const QStringList& copyPaths, int first, int readyFd) {
+    QDir::setCurrent(registerDir);
+    const char ready = 1;
+    if (::write(readyFd, &ready, 1) != 1)
+        ::_exit(1);
+    QDateTime at(QDate(2026, 12, 1), QTime(9, 0));
+    for (int i = first;; ++i) {
+        CopyInfo copy;
+        copy.path = copyPaths[i % 2];
+        restoreCopy(copy, folder, at);
+        at = at.addSecs(3600 * 7);
+        pruneCopies(folder, at.date());
+    }
+}
+
+// Forks `child`, lets it run a random while and kills it; false when it was not killed.
+template <typename Child> bool killAtRandom(std::mt19937& random, Child child) {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return false;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        ::close(ready[0]);
+        child(ready[1]);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    ::usleep(useconds_t(delayMicroseconds(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return started && WIFSIGNALED(status);
+}
 } // namespace
 
 class TestCopyKill : public QObject {
     Q_OBJECT
 private slots:
     void killedCopiesNeverLookFinished();
+    void killedRestoresAreFinishedAtTheNextStart();
 };
 
 void TestCopyKill::killedCopiesNeverLookFinished() {
@@ -98,6 +142,49 @@ void TestCopyKill::killedCopiesNeverLookFinished() {
     for (const QString& name : fixture::folderNames(folder))
         QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
     qInfo("%d kills, %d left an unfinished folder", Kills, leftUnfinished);
+}
+
+// A restore killed at any moment: what the next start finds, once it has finished an
+// interrupted restore, is one of the two copies whole, never some files of each.
+void TestCopyKill::killedRestoresAreFinishedAtTheNextStart() {
+    QTemporaryDir work;
+    const QString registerDir = work.filePath(QStringLiteral("register"));
+    const QString folder = work.filePath(QStringLiteral("copies"));
+    const QList<QMap<QString, QByteArray>> copied = {fixture::registerFiles(40, 0),
+                                                     fixture::registerFiles(70, 1)};
+    const QString previous = QDir::currentPath();
+    QStringList copyPaths;
+    for (int i = 0; i < 2; ++i) {
+        fixture::writeFiles(registerDir, copied[i]);
+        QDir::setCurrent(registerDir);
+        copyPaths << writeCopy(folder, takeSnapshot(),
+                               QDateTime(QDate(2031, 1, 1), QTime(9 + i, 0)))
+                         .path;
+        QDir::setCurrent(previous);
+    }
+    QVERIFY(!copyPaths.contains(QString()));
+
+    std::mt19937 random(20261223);
+    int finished = 0, mixed = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const int first = fixture::readFiles(registerDir) == copied[0] ? 1 : 0;
+        QVERIFY(killAtRandom(random, [&](int readyFd) {
+            restoreForEver(registerDir, folder, copyPaths, first, readyFd);
+        }));
+        mixed += !copied.contains(fixture::readFiles(registerDir));
+        QDir::setCurrent(registerDir);
+        const QString told = finishInterruptedRestore(folder);
+        QDir::setCurrent(previous);
+        finished += !told.isEmpty();
+        QVERIFY2(told.isEmpty() || told.contains(QStringLiteral("завершено при этом запуске")),
+                 qPrintable(told));
+        QVERIFY2(copied.contains(fixture::readFiles(registerDir)),
+                 "the register holds files of both copies");
+    }
+    // Some kills did land in the middle of replacing the files, or the test proved nothing.
+    QVERIFY(mixed > 0);
+    qInfo("%d kills: %d left files of both copies, %d restores finished at the next start", Kills,
+          mixed, finished);
 }
 
 QTEST_GUILESS_MAIN(TestCopyKill)
