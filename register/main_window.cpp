@@ -252,8 +252,8 @@ void MainWindow::deleteSelectedReceipt() {
 }
 
 void MainWindow::chooseTableFont() {
-    if (const std::optional<FontChoice> chosen = dialogs().chooseFont(tableFontChoice, this)) {
-        tableFontChoice = *chosen;
+    if (const std::optional<FontChoice> chosen =
+            dialogs().chooseFont(fontChoiceOf(*receiptGrid), this)) {
         setControlFont(*receiptGrid, chosen->font, chosen->color);
     }
     // The font file is written whether a font was confirmed or not.

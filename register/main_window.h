@@ -99,10 +99,6 @@ public:
     // ---- the controls and menu items are the form's; the timers are not controls ----
     QTimer* clockTimer = nullptr;
     QTimer* deferredStepTimer = nullptr;
-    // The table font dialog opens with "MS Sans Serif" 11 px, afterwards with the font last
-    // confirmed.
-    FontChoice tableFontChoice{designedTableFont(), Qt::black};
-
     // "MS Sans Serif", 11 pixels high: the window's and the table's font as designed.
     static QFont designedTableFont();
 
