@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,8 +58,11 @@ constexpr int Generations = 4;
     }
 }
 
-// Forks `child`, lets it run a random while and kills it; false when it was not killed.
-template <typename Child> bool killAtRandom(std::mt19937& random, Child child) {
+// Forks `child`, lets it run a random while and kills it; false when it was not killed. With
+// `waitFor`, the random while is short and starts once `waitFor` holds (or two seconds have
+// passed), so the kill lands in the part of the child's work that it shows.
+template <typename Child>
+bool killAtRandom(std::mt19937& random, Child child, const std::function<bool()>& waitFor = {}) {
     int ready[2];
     if (::pipe(ready) != 0)
         return false;
@@ -73,7 +77,9 @@ template <typename Child> bool killAtRandom(std::mt19937& random, Child child) {
     char byte = 0;
     const bool started = ::read(ready[0], &byte, 1) == 1;
     ::close(ready[0]);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    for (int waited = 0; waitFor && !waitFor() && waited < 20000; ++waited)
+        ::usleep(100);
+    std::uniform_int_distribution<int> delayMicroseconds(0, waitFor ? 500 : 20000);
     ::usleep(useconds_t(delayMicroseconds(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -168,9 +174,14 @@ void TestCopyKill::killedRestoresAreFinishedAtTheNextStart() {
     int finished = 0, mixed = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         const int first = fixture::readFiles(registerDir) == copied[0] ? 1 : 0;
-        QVERIFY(killAtRandom(random, [&](int readyFd) {
-            restoreForEver(registerDir, folder, copyPaths, first, readyFd);
-        }));
+        // Every other kill waits until the new base.dat is in place and the other files follow.
+        const QString base = QDir(registerDir).filePath(QStringLiteral("base.dat"));
+        const qint64 newBaseSize = copied[first].value(QStringLiteral("base.dat")).size();
+        const auto baseReplaced = [&] { return QFileInfo(base).size() == newBaseSize; };
+        QVERIFY(killAtRandom(
+            random,
+            [&](int readyFd) { restoreForEver(registerDir, folder, copyPaths, first, readyFd); },
+            kill % 2 ? std::function<bool()>(baseReplaced) : std::function<bool()>()));
         mixed += !copied.contains(fixture::readFiles(registerDir));
         QDir::setCurrent(registerDir);
         const QString told = finishInterruptedRestore(folder);
