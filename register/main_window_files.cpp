@@ -81,6 +81,7 @@ void MainWindow::loadRegister() {
                             int(std::min(file.size() / registerfile::RecordSize, MaxReservedRows)));
     const bool whole = opened && readRegisterCells(file, appendRow, last);
     file.close();
+    m_registerReadWhole = whole;
     // A save writes the rows up to the first empty receipt number, so a register with one
     // would lose the records from there on: it is kept like a register read only in part.
     if ((!whole || numberMissing) && QFileInfo::exists(path))

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 // The main window as the master sees it: layout, menu, shortcuts.
@@ -42,10 +44,16 @@ void MainWindowTest::windowIsDesigned() {
     MainWindowFixture f;
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Zavlin"));
     // 1046 x 710 outside: the frame and title bar of the system's style (8 and 34 pixels,
-    // as for the dialogs) come off; the menu bar and every control stay inside.
-    QCOMPARE(f.form->size(), QSize(1038, 676));
+    // as for the dialogs) come off; the menu bar and every control stay inside. The status
+    // bar under the grid adds its 20 pixels below all of them.
+    QCOMPARE(f.form->size(), QSize(1038, 676 + 20));
+    f.form->layout()->activate();
+    QCOMPARE(f.form->statusBar->geometry(), QRect(0, 676, 1038, 20));
+    QCOMPARE(f.form->centralWidget()->geometry(),
+             QRect(0, f.form->menuBar()->sizeHint().height(), 1038,
+                   676 - f.form->menuBar()->sizeHint().height()));
     const QRect inside(0, 0, f.form->width(),
-                       f.form->height() - f.form->menuBar()->sizeHint().height());
+                       f.form->height() - f.form->menuBar()->sizeHint().height() - 20);
     for (QWidget* control :
          f.form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->objectName() == QLatin1String("clockTimeLabel") ||
@@ -162,6 +170,9 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("generalSettingsAction") << "generalSettingsAction"
                                            << "Настройки"
                                            << "Общее настройки" << QKeySequence() << true;
+    QTest::newRow("backupsAction") << "backupsAction"
+                                   << "Настройки"
+                                   << "Резервные копии…" << QKeySequence() << true;
     QTest::newRow("aboutAction") << "aboutAction"
                                  << ""
                                  << "О программе" << QKeySequence("F2") << true;
@@ -217,7 +228,8 @@ void MainWindowTest::menuOrder() {
         QCOMPARE(item->isSeparator(), item->objectName() == QLatin1String("actionsSeparator"));
     QCOMPARE(
         names(f.form->settingsMenu->actions()),
-        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction"}));
+        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction",
+                     "backupsAction"}));
 }
 
 void MainWindowTest::menuItemsRunTheirCommands_data() {
@@ -235,6 +247,8 @@ void MainWindowTest::menuItemsRunTheirCommands_data() {
                                            << "warrantyTerms";
     QTest::newRow("general settings action") << "generalSettingsAction"
                                              << "generalSettings";
+    QTest::newRow("backups action") << "backupsAction"
+                                    << "backups";
     QTest::newRow("about action") << "aboutAction"
                                   << "about";
     QTest::newRow("new receipt button") << "newReceiptButton"
@@ -260,6 +274,7 @@ void MainWindowTest::menuItemsRunTheirCommands() {
     c.warrantyTerms = record("warrantyTerms");
     c.generalSettings = record("generalSettings");
     c.about = record("about");
+    c.backups = record("backups");
     if (auto* action = f.form->findChild<QAction*>(name))
         action->trigger();
     else
