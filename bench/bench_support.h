@@ -27,6 +27,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice&, QWidget*) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return {}; }
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    QString chooseFolder(const QString&, QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 };
 

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -78,6 +79,9 @@ public:
         printer.setPrintRange(QPrinter::AllPages);
         WholePrintoutDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    QString chooseFolder(const QString& initial, QWidget* parent) override {
+        return QFileDialog::getExistingDirectory(parent, QString(), initial);
     }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };

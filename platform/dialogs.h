@@ -5,6 +5,7 @@
 // the namespace of the windows' Designer forms.
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <optional>
 
 class QDialog;
@@ -34,6 +35,8 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) = 0;
     // The system print dialog on the given printer; true when the user confirms.
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // The system folder dialog, opening at `initial`; an empty text when cancelled.
+    virtual QString chooseFolder(const QString& initial, QWidget* parent) = 0;
     // The shell's "open" action on an address.
     virtual void openUrl(const QUrl& url) = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/file_names.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString resolveFileName(const QString& name) {
     const QDir dir = QDir::current();
@@ -9,4 +10,12 @@ QString resolveFileName(const QString& name) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     return dir.filePath(name);
+}
+
+QString freeBackupName(const QString& name) {
+    const QString base = name + QStringLiteral(".bak");
+    QString backup = base;
+    for (int n = 1; QFileInfo::exists(resolveFileName(backup)); ++n)
+        backup = base + QString::number(n);
+    return resolveFileName(backup);
 }

@@ -6,3 +6,7 @@
 // (in the working directory) when there is none. When writing, an existing file of another
 // letter case is the one replaced.
 QString resolveFileName(const QString& name);
+
+// Where a file is kept aside before it could be lost: "<name>.bak", or the first of
+// "<name>.bak1", "<name>.bak2", ... not taken in any letter case.
+QString freeBackupName(const QString& name);

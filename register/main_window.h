@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 class StatusPainter;
+struct RegisterSettings;
 
 // The controls, the menu and their places are the form's (main_window.ui); the class gives
 // them the pictures, the receipt table, the timers and the wiring. The labels that carry
@@ -70,6 +71,9 @@ public:
     // The status bar's word on the warranty of the receipt in CurrentRow, as of today; the
     // menu's hint stays while one shows and the warranty's word returns after it.
     void showWarrantyStatus();
+    // The start-up's loadRegister read the whole of base.dat: only such a register is copied
+    // into the backups.
+    bool registerReadWhole() const { return m_registerReadWhole; }
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
@@ -90,6 +94,7 @@ public:
         std::function<void()> receiptSettings; // "Квитанция"
         std::function<void()> warrantyTerms;   // "Гарантийный талон"
         std::function<void()> generalSettings; // "Общее настройки"
+        std::function<void()> backups;         // "Резервные копии…"
         std::function<void()> about;           // "О программе", F2
     } commands;
 
@@ -120,6 +125,7 @@ private:
     void completeControls();  // what the form cannot hold: place, pictures, table, timers
     void prepareTimers();     // both timers, before startUp's steps
     void putLoadedSettings(); // the deferred step's first four steps
+    void takeLoadedSettings(const RegisterSettings& last); // the register's, from its file
     void connectControls();
     void selectFoundRow(int row);
     void connectMenu();
@@ -137,4 +143,5 @@ private:
     bool m_settingsLoaded = false;
     QString m_warrantyStatus; // what the status bar says of CurrentRow's warranty
     bool m_showingHint = false;
+    bool m_registerReadWhole = false;
 };

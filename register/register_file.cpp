@@ -190,8 +190,7 @@ bool readRegisterCells(QIODevice& device, const std::function<void(const RecordC
     });
     if (asSaved)
         *asSaved = whole && uniform;
-    if (whole)
-        lastSettings = any ? decodeSettings(last) : RegisterSettings{};
+    lastSettings = any ? decodeSettings(last) : RegisterSettings{};
     return whole;
 }
 

@@ -40,8 +40,10 @@ bool writeSyncedAt(QFile& file, qint64 offset, QByteArrayView record) {
 // is wiped by zeroing its first bytes, which makes it one no start will take.
 void wipeEntry(QFile& journal) {
     static const char zeros[8] = {};
-    if (journal.seek(0))
-        writeAll(journal, QByteArrayView(zeros, sizeof zeros));
+    // An entry left whole would be taken by the next start, also over a register put back
+    // from a backup copy since: should the wipe fail, the journal is emptied instead.
+    if (!journal.seek(0) || !writeAll(journal, QByteArrayView(zeros, sizeof zeros)))
+        journal.resize(0);
 }
 } // namespace
 

@@ -67,6 +67,11 @@ bool RecordingDialogs::choosePrinter(QPrinter&, QWidget*) {
     return printerAnswers.isEmpty() ? false : printerAnswers.dequeue();
 }
 
+QString RecordingDialogs::chooseFolder(const QString&, QWidget*) {
+    calls << QStringLiteral("folder");
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+}
+
 void RecordingDialogs::openUrl(const QUrl& url) {
     calls << QStringLiteral("open: ") + url.toString();
     openedUrls << url;
