@@ -40,8 +40,8 @@ qint64 bytesHandedToWrite() {
 }
 
 struct Measured {
-    double ms = 0;        // median
-    double kib = 0;       // bytes handed to write() per run, median
+    double ms = 0;  // median
+    double kib = 0; // bytes handed to write() per run, median
 };
 
 Measured measureRuns(int runs, const std::function<void(int run)>& work) {
@@ -145,8 +145,8 @@ void measure(const QString& directory, int receipts) {
                 "| %8.2f | %5.1f / %5.1f / %5.1f / %8.1f |\n",
                 receipts, floor.ms, append.ms, append.ms / floor.ms, edit.ms, edit.ms / floor.ms,
                 mark.ms, mark.ms / floor.ms, whole.ms,
-                whole.ms / std::max({append.ms, edit.ms, mark.ms}), erase.ms, append.kib,
-                edit.kib, mark.kib, whole.kib);
+                whole.ms / std::max({append.ms, edit.ms, mark.ms}), erase.ms, append.kib, edit.kib,
+                mark.kib, whole.kib);
     std::fflush(stdout);
 }
 

@@ -6,8 +6,8 @@
 #include "register/colour_file.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
-#include "register/register_file_store.h"
 #include "register/register_file.h"
+#include "register/register_file_store.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +37,8 @@ RegisterRows MainWindow::registerRows() const {
     return {m_table, {FirmInfo, MasterName, MasterContacts, ReceiptTitle, currency, NextReceiptNo}};
 }
 
-void MainWindow::storeChange(const std::function<bool(RegisterStore&, const RegisterRows&)>& change) {
+void MainWindow::storeChange(
+    const std::function<bool(RegisterStore&, const RegisterRows&)>& change) {
     const RegisterRows rows = registerRows();
     if (!change(*m_store, rows)) {
         dialogs().message(QStringLiteral("Ошибка при сохраниении базы"));
@@ -48,7 +49,8 @@ void MainWindow::storeChange(const std::function<bool(RegisterStore&, const Regi
 }
 
 void MainWindow::saveRegister() {
-    storeChange([](RegisterStore& store, const RegisterRows& rows) { return store.replaceAll(rows); });
+    storeChange(
+        [](RegisterStore& store, const RegisterRows& rows) { return store.replaceAll(rows); });
 }
 
 void MainWindow::saveNewReceipt(int row) {

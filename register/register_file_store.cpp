@@ -47,8 +47,7 @@ void wipeEntry(QFile& journal) {
 }
 } // namespace
 
-RegisterFileStore::RegisterFileStore(const QString& registerName)
-    : m_registerName(registerName) {}
+RegisterFileStore::RegisterFileStore(const QString& registerName) : m_registerName(registerName) {}
 
 QString RegisterFileStore::registerPath() const {
     return resolveFileName(m_registerName);
@@ -109,11 +108,11 @@ bool RegisterFileStore::appendReceipt(const RegisterRows& rows, int row) {
     // The new record carries the new next receipt number, the ones before keep theirs; the
     // settings must be those of the file, or every record would have to change.
     const bool sameSettings =
-        m_records == 0 || QByteArrayView(settingsRecord(rows.settings())).first(NextReceiptNoOffset) ==
-                              QByteArrayView(m_settingsRecord).first(NextReceiptNoOffset);
+        m_records == 0 ||
+        QByteArrayView(settingsRecord(rows.settings())).first(NextReceiptNoOffset) ==
+            QByteArrayView(m_settingsRecord).first(NextReceiptNoOffset);
     const RecordCells* cells = rows.row(row);
-    if (!holdsStoredTable() || row != m_records + 1 || !cells || rows.row(row + 1) ||
-        !sameSettings)
+    if (!holdsStoredTable() || row != m_records + 1 || !cells || rows.row(row + 1) || !sameSettings)
         return replaceAll(rows);
     QFile file(registerPath());
     const Entry entry{Step::Append, qint64(m_records) * RecordSize,
@@ -131,8 +130,10 @@ bool RegisterFileStore::rewriteReceipt(const RegisterRows& rows, int row) {
         settingsRecord(rows.settings()) != m_settingsRecord)
         return replaceAll(rows);
     QFile file(registerPath());
-    Entry entry{Step::Rewrite, qint64(row - 1) * RecordSize,
-                encodeReceiptRecord(ReceiptRecord{*cells, rows.settings()}), {}};
+    Entry entry{Step::Rewrite,
+                qint64(row - 1) * RecordSize,
+                encodeReceiptRecord(ReceiptRecord{*cells, rows.settings()}),
+                {}};
     return writeRecordJournaled(entry, file);
 }
 

@@ -50,8 +50,8 @@ private:
     void stored(int records, const RegisterSettings& settings);
 
     QString m_registerName;
-    bool m_holdsTable = false; // the file holds the table as last stored; else the next change
-                               // replaces it whole
-    int m_records = 0;         // records in the file
+    bool m_holdsTable = false;   // the file holds the table as last stored; else the next change
+                                 // replaces it whole
+    int m_records = 0;           // records in the file
     QByteArray m_settingsRecord; // a record carrying the file's settings, for comparison
 };

@@ -19,9 +19,9 @@ enum class Step : char { Append = 'A', Rewrite = 'W' };
 
 struct Entry {
     Step step = Step::Rewrite;
-    qint64 offset = 0;     // where the record goes; for an append, the register's size before it
-    QByteArray record;     // RecordSize bytes
-    QByteArray before;     // RecordSize bytes: the record replaced; zeros for an append
+    qint64 offset = 0; // where the record goes; for an append, the register's size before it
+    QByteArray record; // RecordSize bytes
+    QByteArray before; // RecordSize bytes: the record replaced; zeros for an append
     bool operator==(const Entry&) const = default;
 };
 

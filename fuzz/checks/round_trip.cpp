@@ -281,10 +281,11 @@ QString checkRegisterJournal(QByteArrayView input) {
     v.expect(entry->record.size() == registerfile::RecordSize &&
                  entry->before.size() == registerfile::RecordSize,
              QStringLiteral("an entry's records are not whole"));
-    for (const qint64 size : {qint64(0), entry->offset, entry->offset + 1,
-                              entry->offset + registerfile::RecordSize}) {
+    for (const qint64 size :
+         {qint64(0), entry->offset, entry->offset + 1, entry->offset + registerfile::RecordSize}) {
         const Repair repair = repairFor(*entry, size, entry->before);
-        v.expect(repair != Repair::CutAtOffset || (size > entry->offset && entry->step == Step::Append),
+        v.expect(repair != Repair::CutAtOffset ||
+                     (size > entry->offset && entry->step == Step::Append),
                  QStringLiteral("a cut that does not shorten the register"));
     }
     return v.failure();

@@ -35,8 +35,8 @@ inline QByteArray wholeSave(const RegisterRows& rows) {
 struct RecordChange {
     QString name;
     std::unique_ptr<ReceiptTable> after = std::make_unique<ReceiptTable>();
-    RegisterSettings settings;                                         // after the change
-    std::function<bool(RegisterStore&, const RegisterRows&)> save;     // as the window calls it
+    RegisterSettings settings;                                     // after the change
+    std::function<bool(RegisterStore&, const RegisterRows&)> save; // as the window calls it
     QByteArray expected; // what the save leaves in the file
     RegisterRows rows() const { return RegisterRows(*after, settings); }
 };

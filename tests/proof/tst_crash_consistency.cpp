@@ -48,7 +48,6 @@ void tell(int fd, qint32 value) {
     ::_exit(0);
 }
 
-
 QList<qint32> reports(int fd) {
     QList<qint32> values;
     qint32 value = 0;
@@ -56,7 +55,6 @@ QList<qint32> reports(int fd) {
         values << value;
     return values;
 }
-
 
 // ZAVLIN_CRASH_SEED repeats a run whose seed a failure printed.
 unsigned crashSeed() {
@@ -82,12 +80,12 @@ struct Change {
 Change nextChange(std::mt19937& random, int receipts, int serial) {
     const int roll = std::uniform_int_distribution<int>(0, 99)(random);
     const int row = std::uniform_int_distribution<int>(1, std::max(receipts, 1))(random);
-    const ChangeKind kind = receipts < 3   ? ChangeKind::NewReceipt
-                            : roll < 35    ? ChangeKind::NewReceipt
-                            : roll < 60    ? ChangeKind::Edit
-                            : roll < 80    ? ChangeKind::PrintedMark
-                            : roll < 92    ? (receipts > 3 ? ChangeKind::Delete : ChangeKind::Edit)
-                                           : ChangeKind::Settings;
+    const ChangeKind kind = receipts < 3 ? ChangeKind::NewReceipt
+                            : roll < 35  ? ChangeKind::NewReceipt
+                            : roll < 60  ? ChangeKind::Edit
+                            : roll < 80  ? ChangeKind::PrintedMark
+                            : roll < 92  ? (receipts > 3 ? ChangeKind::Delete : ChangeKind::Edit)
+                                         : ChangeKind::Settings;
     return {kind, row, serial};
 }
 
@@ -357,7 +355,8 @@ void TestCrashConsistency::killedChangesLeaveTheRegisterBeforeOrAfter() {
         const QList<qint32> told = reports(report[0]);
         ::close(report[0]);
         QVERIFY2(WIFSIGNALED(status), "the child ended before it was killed");
-        const int done = int(std::count_if(told.begin(), told.end(), [](qint32 v) { return v < 0; }));
+        const int done =
+            int(std::count_if(told.begin(), told.end(), [](qint32 v) { return v < 0; }));
         const bool underWay = !told.isEmpty() && told.last() > 0;
         insideSave += underWay;
 

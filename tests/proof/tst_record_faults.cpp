@@ -28,7 +28,8 @@ QStringList names(const QString& directory) {
 }
 
 // A store as a start-up leaves it, over the sample register of four receipts saved whole.
-std::unique_ptr<RegisterFileStore> startedStore(const MemoryWorkDir& dir, const ReceiptTable& before) {
+std::unique_ptr<RegisterFileStore> startedStore(const MemoryWorkDir& dir,
+                                                const ReceiptTable& before) {
     dir.write(Register, sample::registerBytes(4));
     dir.write(Journal, {});
     auto store = std::make_unique<RegisterFileStore>();

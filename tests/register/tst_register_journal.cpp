@@ -72,15 +72,18 @@ void RegisterJournalTest::repairFitsWhatTheCrashLeft_data() {
     torn.replace(0, 512, QByteArray(512, 'n'));
     QByteArray later = record('o');
     later[100] = 'z';
-    QTest::newRow("rewrite not begun") << rewrite << four << record('o') << int(Repair::WriteRecord);
+    QTest::newRow("rewrite not begun")
+        << rewrite << four << record('o') << int(Repair::WriteRecord);
     QTest::newRow("rewrite torn") << rewrite << four << torn << int(Repair::WriteRecord);
     QTest::newRow("rewrite complete") << rewrite << four << record('n') << int(Repair::None);
     QTest::newRow("record changed since") << rewrite << four << later << int(Repair::None);
     QTest::newRow("register shorter than the record")
         << rewrite << 2 * qint64(RecordSize) << QByteArray() << int(Repair::None);
     QTest::newRow("append not begun") << append << four << QByteArray() << int(Repair::None);
-    QTest::newRow("append cut short") << append << four + 500 << QByteArray() << int(Repair::CutAtOffset);
-    QTest::newRow("append of one byte") << append << four + 1 << QByteArray() << int(Repair::CutAtOffset);
+    QTest::newRow("append cut short")
+        << append << four + 500 << QByteArray() << int(Repair::CutAtOffset);
+    QTest::newRow("append of one byte")
+        << append << four + 1 << QByteArray() << int(Repair::CutAtOffset);
     QTest::newRow("append complete")
         << append << four + RecordSize << QByteArray() << int(Repair::None);
     QTest::newRow("register replaced whole since, shorter")

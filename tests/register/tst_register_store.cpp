@@ -256,11 +256,14 @@ void RegisterStoreTest::startFinishesOrUndoesAnInterruptedChange_data() {
     QTest::addColumn<int>("receipts");       // the sample register the start must read
     QTest::addColumn<QByteArray>("edited");  // record 2 as it must then be (empty: as saved)
     const QByteArray three = sample::registerBytes(3);
-    const QByteArray fourth = encodeReceiptRecord(ReceiptRecord{sample::receipt(4), sample::settings(4)});
+    const QByteArray fourth =
+        encodeReceiptRecord(ReceiptRecord{sample::receipt(4), sample::settings(4)});
     const QByteArray appendEntry =
         encodeEntry({Step::Append, 3 * RecordSize, fourth, QByteArray(RecordSize, '\0')});
-    QTest::newRow("append cut short") << three + fourth.left(700) << appendEntry << 3 << QByteArray();
-    QTest::newRow("append complete, entry not wiped") << three + fourth << appendEntry << 4 << QByteArray();
+    QTest::newRow("append cut short")
+        << three + fourth.left(700) << appendEntry << 3 << QByteArray();
+    QTest::newRow("append complete, entry not wiped")
+        << three + fourth << appendEntry << 4 << QByteArray();
     QTest::newRow("append cut short, entry damaged")
         << three + fourth.left(700) << appendEntry.left(900) << -1 << QByteArray();
 
