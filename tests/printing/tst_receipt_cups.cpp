@@ -37,9 +37,10 @@ QString waitForJobPdf(PrivateCups& cups, int id, const QString& folder, const QS
 void printToFile(Shop& shop, const QString& path) {
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    shop.ui.onPrinter = [path](QPrinter& chosen) { chosen.setOutputFileName(path); };
     shop.printFromMenu();
+    shop.ui.onPrinter = nullptr;
 }
 } // namespace
 
