@@ -27,6 +27,10 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice&, QWidget*) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return {}; }
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    std::optional<SaveChoice> chooseSaveFile(const QString&, const QString&, const QStringList&,
+                                             QWidget*) override {
+        return {};
+    }
     void openUrl(const QUrl&) override {}
 };
 

@@ -119,6 +119,10 @@ public:
         say(QStringLiteral("printing to ") + receiptPdf);
         return true;
     }
+    std::optional<SaveChoice> chooseSaveFile(const QString&, const QString&, const QStringList&,
+                                             QWidget*) override {
+        return std::nullopt;
+    }
     void openUrl(const QUrl&) override {}
 
 private:
