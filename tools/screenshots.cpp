@@ -359,8 +359,15 @@ int main(int argc, char* argv[]) {
     runCommand(c.exportCsv, QStringLiteral("export"));
     capture.csvFile.clear();
 
+    capture.receiptPdf = output.filePath(QStringLiteral("receipt.pdf"));
+    QFile::remove(capture.receiptPdf);
+    runCommand(c.printReceipt, QStringLiteral("print"));
+    if (!QFile::exists(capture.receiptPdf))
+        say(QStringLiteral("the receipt was not printed"));
+
     // The report's chart over a year of a busier shop than the sample: its receipts are added
-    // in memory only, after every other picture.
+    // in memory only, after every other picture and after the printout, whose mark is the
+    // last save of the sample register.
     addBusyYear(main);
     allSaved = saveReportChart(*program.reportWindow, QStringLiteral("--"),
                                output.filePath(QStringLiteral("report_chart.png"))) &&
@@ -368,12 +375,6 @@ int main(int argc, char* argv[]) {
     allSaved = saveReportChart(*program.reportWindow, QStringLiteral("12"),
                                output.filePath(QStringLiteral("report_chart_month.png"))) &&
                allSaved;
-
-    capture.receiptPdf = output.filePath(QStringLiteral("receipt.pdf"));
-    QFile::remove(capture.receiptPdf);
-    runCommand(c.printReceipt, QStringLiteral("print"));
-    if (!QFile::exists(capture.receiptPdf))
-        say(QStringLiteral("the receipt was not printed"));
 
     setDialogs(nullptr);
     setClock(nullptr);
