@@ -108,6 +108,8 @@ void CardPrompt::previewCard() {
     };
     if (showPrintPreview(this, preview))
         accept();
+    else
+        previewButton->setFocus(); // back on the button that opened it
 }
 
 QString CardPrompt::printoutName() const {

@@ -89,8 +89,12 @@ void ReceiptPrompt::previewReceipt() {
     };
     preview.print = [this, row] { return printRow(printDialog, row); };
     try {
-        if (!showPrintPreview(this, preview))
+        if (!showPrintPreview(this, preview)) {
+            // Back in the prompt on the button that opened the preview, so an Enter pressed
+            // now does not answer "Нет".
+            previewButton->setFocus();
             return;
+        }
     } catch (const std::exception&) {
         dialogs().message(PrintFailed);
         return;

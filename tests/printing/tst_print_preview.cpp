@@ -44,6 +44,7 @@ struct Shop {
     RecordingLineStream printed;
     int previewPages = -1;
     bool promptOpenAfterPreview = false;
+    QWidget* focusAfterPreview = nullptr;
 
     Shop() {
         overridePrinterSystem(PrinterSystem{true, false});
@@ -81,6 +82,7 @@ struct Shop {
             if (&dialog == &prompt) {
                 previewButton->click();
                 promptOpenAfterPreview = prompt.isVisible();
+                focusAfterPreview = prompt.focusWidget();
                 if (promptOpenAfterPreview)
                     noButton->click();
                 return dialog.result();
@@ -141,6 +143,8 @@ void PrintPreviewTest::receiptPreviewClosedPrintsNothing() {
              (QStringList{"modal: ReceiptPrompt", "modal: PrintPreview"}));
     QCOMPARE(shop.previewPages, 1);
     QVERIFY(shop.promptOpenAfterPreview);
+    // Back on "Просмотр": an Enter pressed now does not answer "Нет".
+    QCOMPARE(shop.focusAfterPreview, shop.receiptPrompt.previewButton);
     QVERIFY(shop.printed.calls.isEmpty());
     // "Нет" after the preview: the receipt was not printed.
     QCOMPARE(shop.main.cell(ColReceiptPrinted, 1), QStringLiteral("-"));
@@ -209,6 +213,7 @@ void PrintPreviewTest::cardPreviewClosedLeavesThePromptOpen() {
     QCOMPARE(shop.ui.calls, (QStringList{"modal: CardPrompt", "modal: PrintPreview"}));
     QCOMPARE(shop.previewPages, 1);
     QVERIFY(shop.promptOpenAfterPreview);
+    QCOMPARE(shop.focusAfterPreview, shop.cardPrompt.previewButton);
     QVERIFY(shop.printed.calls.isEmpty());
 }
 
