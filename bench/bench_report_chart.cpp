@@ -30,9 +30,12 @@ private:
 void ReportChartBench::bars_data() {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("month");
-    QTest::newRow("year, twelve bars") << "--" << "--";
-    QTest::newRow("month, a bar a day") << "--" << "03";
-    QTest::newRow("day within its month") << "07" << "03";
+    QTest::newRow("year, twelve bars") << "--"
+                                       << "--";
+    QTest::newRow("month, a bar a day") << "--"
+                                        << "03";
+    QTest::newRow("day within its month") << "07"
+                                          << "03";
 }
 
 void ReportChartBench::bars() {

@@ -8,9 +8,9 @@
 #include "register/register_file.h"
 #include "tests/proof/sample_register.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QUrl>

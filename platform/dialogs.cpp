@@ -60,8 +60,7 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
     std::optional<SaveChoice> chooseSaveFile(const QString& caption, const QString& suggestedPath,
-                                             const QStringList& types,
-                                             QWidget* parent) override {
+                                             const QStringList& types, QWidget* parent) override {
         QFileDialog dialog(parent, caption, suggestedPath);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -46,8 +46,7 @@ public:
     // when cancelled.
     virtual std::optional<SaveChoice> chooseSaveFile(const QString& caption,
                                                      const QString& suggestedPath,
-                                                     const QStringList& types,
-                                                     QWidget* parent) = 0;
+                                                     const QStringList& types, QWidget* parent) = 0;
     // The shell's "open" action on an address.
     virtual void openUrl(const QUrl& url) = 0;
 };

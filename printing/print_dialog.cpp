@@ -70,8 +70,7 @@ bool PrintDialog::Execute(const QString& printoutName) {
     QPrinter& printer = preparedPrinter();
     if (!printoutName.isEmpty()) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            printer.setOutputFileName(freeFilePath(QDir::currentPath(),
-                                                   safeFileName(printoutName),
+            printer.setOutputFileName(freeFilePath(QDir::currentPath(), safeFileName(printoutName),
                                                    QStringLiteral(".pdf")));
         // Qt's own dialog names a PDF file after the document when the user turns to it.
         printer.setDocName(safeFileName(printoutName));

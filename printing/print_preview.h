@@ -12,9 +12,9 @@ class QPrintPreviewDialog;
 class QWidget;
 
 struct PrintPreview {
-    QString title;                           // the printout's name, in the caption
-    std::function<void(LineStream&)> draw;   // writes the whole printout, job included
-    std::function<bool()> print;             // prints it; true when it printed
+    QString title;                         // the printout's name, in the caption
+    std::function<void(LineStream&)> draw; // writes the whole printout, job included
+    std::function<bool()> print;           // prints it; true when it printed
 };
 
 // Shows the preview modally through the dialog seam and returns true when the printout was

@@ -22,7 +22,8 @@ QString csvCell(const QString& text);
 // The whole file: each row its cells joined by ";", each line ended by CR LF.
 QByteArray csvDocument(const QList<QStringList>& rows, CsvEncoding encoding);
 
-// The header row (the grid's column titles, row 0) and rows 1..recordCount of the table, all 17 columns; with a filter, only
-// the receipts whose issue date falls in its period, as the report counts them.
+// The header row (the grid's column titles, row 0) and rows 1..recordCount of the table, all 17
+// columns; with a filter, only the receipts whose issue date falls in its period, as the report
+// counts them.
 QList<QStringList> receiptRows(const ReceiptTable& table, qint32 recordCount,
                                const std::optional<ReportFilter>& period = std::nullopt);

@@ -8,11 +8,11 @@
 #include <QStringList>
 
 struct ChartBars {
-    QString title;          // "Выдано за 2012 год", "Выдано за 03.2012"
-    QStringList labels;     // under each bar: "янв" … "дек", or "1" … "31"
-    QList<qint32> counts;   // phones issued in each month or on each day
-    QList<double> charged;  // sums taken from the clients, the same way
-    int highlighted = -1;   // the bar of the day chosen in the day box, else -1
+    QString title;         // "Выдано за 2012 год", "Выдано за 03.2012"
+    QStringList labels;    // under each bar: "янв" … "дек", or "1" … "31"
+    QList<qint32> counts;  // phones issued in each month or on each day
+    QList<double> charged; // sums taken from the clients, the same way
+    int highlighted = -1;  // the bar of the day chosen in the day box, else -1
     bool isEmpty() const { return labels.isEmpty(); }
 };
 

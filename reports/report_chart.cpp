@@ -156,7 +156,7 @@ void ReportChart::paintEvent(QPaintEvent*) {
 
     p.setPen(palette().color(QPalette::Text));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    const QString axisCaption = m_bars.labels.size() == 12 ? QStringLiteral("Месяц")
-                                                           : QStringLiteral("День месяца");
+    const QString axisCaption =
+        m_bars.labels.size() == 12 ? QStringLiteral("Месяц") : QStringLiteral("День месяца");
     p.drawText(QRect(0, plot.bottom() + line + 6, width(), line), Qt::AlignHCenter, axisCaption);
 }

@@ -251,7 +251,8 @@ void addBusyYear(MainWindow& main) {
         const int phones = 18 + (month % 6) * 4 + int(random.bounded(8));
         for (int i = 0; i < phones; ++i) {
             const int row = ++main.RecordCount;
-            const QDate issued(2026, month, 1 + int(random.bounded(QDate(2026, month, 1).daysInMonth())));
+            const QDate issued(2026, month,
+                               1 + int(random.bounded(QDate(2026, month, 1).daysInMonth())));
             main.setCell(ColReceiptNo, row, QString::number(main.NextReceiptNo++));
             main.setCell(ColClient, row, QStringLiteral("Клиент %1").arg(row));
             main.setCell(ColIssued, row, issued.toString(QStringLiteral("dd.MM.yyyy")));

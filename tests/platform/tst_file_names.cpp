@@ -70,8 +70,9 @@ void FileNamesTest::freePathCountsUpPastTakenNames() {
 void FileNamesTest::freePathIgnoresLetterCase() {
     WorkDir work;
     QVERIFY(QFile(QStringLiteral("ОТЧЕТ.CSV")).open(QIODevice::WriteOnly));
-    QCOMPARE(QFileInfo(freeFilePath(QDir::currentPath(), QStringLiteral("Отчет"), ".csv")).fileName(),
-             QStringLiteral("Отчет (2).csv"));
+    QCOMPARE(
+        QFileInfo(freeFilePath(QDir::currentPath(), QStringLiteral("Отчет"), ".csv")).fileName(),
+        QStringLiteral("Отчет (2).csv"));
 }
 
 QTEST_GUILESS_MAIN(FileNamesTest)

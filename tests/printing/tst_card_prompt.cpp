@@ -395,8 +395,7 @@ void CardPromptTest::layout() {
     QCOMPARE(p.size(), QSize(752, 147));
     QVERIFY(p.previewButton->width() >= p.previewButton->sizeHint().width());
     QVERIFY(!p.previewButton->icon().isNull());
-    QVERIFY(!p.yesButton->isDefault() && !p.noButton->isDefault() &&
-            !p.previewButton->isDefault());
+    QVERIFY(!p.yesButton->isDefault() && !p.noButton->isDefault() && !p.previewButton->isDefault());
     for (QWidget* w : {static_cast<QWidget*>(p.questionLabel), static_cast<QWidget*>(p.yesButton),
                        static_cast<QWidget*>(p.noButton), static_cast<QWidget*>(p.previewButton)}) {
         QCOMPARE(w->font().family(), QStringLiteral("Times New Roman"));

@@ -76,8 +76,8 @@ struct Shop {
 
     // Opens `prompt`, presses its "Просмотр" and does `what` in the preview; when the preview
     // closes without printing, "Нет" closes the prompt.
-    void preview(QDialog& prompt, QPushButton* previewButton, QPushButton* noButton,
-                 InPreview what, const std::function<void()>& open) {
+    void preview(QDialog& prompt, QPushButton* previewButton, QPushButton* noButton, InPreview what,
+                 const std::function<void()>& open) {
         ui.onModal = [&prompt, previewButton, noButton, what, this](QDialog& dialog) {
             if (&dialog == &prompt) {
                 previewButton->click();
@@ -104,8 +104,9 @@ struct Shop {
                 [&] { receiptPrompt.showForNewReceipt(beneath); });
     }
     void previewCard(InPreview what) {
-        preview(cardPrompt, cardPrompt.previewButton, cardPrompt.noButton, what,
-                [&] { cardPrompt.showForIssue({&count, &unit, &worksDone}); });
+        preview(cardPrompt, cardPrompt.previewButton, cardPrompt.noButton, what, [&] {
+            cardPrompt.showForIssue({&count, &unit, &worksDone});
+        });
     }
     // The lines "Да" prints, to compare the preview's printout with.
     QStringList linesOfYes(QPushButton* yes, const std::function<void()>& open) {
@@ -139,8 +140,7 @@ private slots:
 void PrintPreviewTest::receiptPreviewClosedPrintsNothing() {
     Shop shop;
     shop.previewReceipt(InPreview::Close);
-    QCOMPARE(shop.ui.calls,
-             (QStringList{"modal: ReceiptPrompt", "modal: PrintPreview"}));
+    QCOMPARE(shop.ui.calls, (QStringList{"modal: ReceiptPrompt", "modal: PrintPreview"}));
     QCOMPARE(shop.previewPages, 1);
     QVERIFY(shop.promptOpenAfterPreview);
     // Back on "Просмотр": an Enter pressed now does not answer "Нет".
@@ -160,11 +160,11 @@ void PrintPreviewTest::receiptPrintedFromThePreviewCountsAsYes() {
     QCOMPARE(shop.main.cell(ColReceiptPrinted, 1), QStringLiteral("+"));
     QCOMPARE(shop.printed.jobs, 1);
     QDialog beneath;
-    QCOMPARE(shop.printed.lines(),
-             shop.linesOfYes(shop.receiptPrompt.yesButton,
-                             [&] { shop.receiptPrompt.showForNewReceipt(beneath); }));
-    QVERIFY(shop.printed.lines().contains(
-        QString(32, QLatin1Char(' ')) + QStringLiteral("Квитанция №12 от 22.12.2026г.")));
+    QCOMPARE(shop.printed.lines(), shop.linesOfYes(shop.receiptPrompt.yesButton, [&] {
+        shop.receiptPrompt.showForNewReceipt(beneath);
+    }));
+    QVERIFY(shop.printed.lines().contains(QString(32, QLatin1Char(' ')) +
+                                          QStringLiteral("Квитанция №12 от 22.12.2026г.")));
 }
 
 void PrintPreviewTest::receiptPreviewPrintCancelledKeepsThePreview() {
@@ -224,10 +224,9 @@ void PrintPreviewTest::cardPrintedFromThePreviewClosesThePrompt() {
     QCOMPARE(shop.ui.calls, (QStringList{"modal: CardPrompt", "modal: PrintPreview", "printer"}));
     QVERIFY(!shop.promptOpenAfterPreview);
     QCOMPARE(shop.printed.jobs, 1);
-    QCOMPARE(shop.printed.lines(),
-             shop.linesOfYes(shop.cardPrompt.yesButton,
-                             [&] { shop.cardPrompt.showForIssue({&shop.count, &shop.unit,
-                                                                 &shop.worksDone}); }));
+    QCOMPARE(shop.printed.lines(), shop.linesOfYes(shop.cardPrompt.yesButton, [&] {
+        shop.cardPrompt.showForIssue({&shop.count, &shop.unit, &shop.worksDone});
+    }));
     QVERIFY(shop.ui.errors().isEmpty());
 }
 

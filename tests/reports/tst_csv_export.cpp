@@ -35,7 +35,8 @@ QString python() {
 
 QList<QStringList> readBack(const QString& path, const QString& encoding) {
     QProcess reader;
-    reader.start(python(), {QStringLiteral("-c"), QString::fromLatin1(PythonReader), path, encoding});
+    reader.start(python(),
+                 {QStringLiteral("-c"), QString::fromLatin1(PythonReader), path, encoding});
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
         qWarning() << reader.readAllStandardError();
         return {};
@@ -53,16 +54,16 @@ QList<QStringList> readBack(const QString& path, const QString& encoding) {
 // Cells that a careless writer gets wrong.
 const QStringList TrickyCells = {
     QStringLiteral("12"),
-    QStringLiteral("Иванов; Иван"),                 // the separator
-    QStringLiteral("ООО \"Связь\""),                // quotes
-    QStringLiteral("первая строка\r\nвторая"),      // a line break
-    QStringLiteral("только\nперевод"),              // a bare LF
-    QStringLiteral("\"\""),                         // nothing but quotes
-    QStringLiteral("+7 (912) 345-67-89"),           // a telephone stays as typed
-    QStringLiteral("-300"),                         // a negative sum stays a number
+    QStringLiteral("Иванов; Иван"),            // the separator
+    QStringLiteral("ООО \"Связь\""),           // quotes
+    QStringLiteral("первая строка\r\nвторая"), // a line break
+    QStringLiteral("только\nперевод"),         // a bare LF
+    QStringLiteral("\"\""),                    // nothing but quotes
+    QStringLiteral("+7 (912) 345-67-89"),      // a telephone stays as typed
+    QStringLiteral("-300"),                    // a negative sum stays a number
     QStringLiteral(" пробелы по краям "),
     QString(),
-    QStringLiteral("Ёжик, «ёлка» – №5"),            // all Windows-1251 holds
+    QStringLiteral("Ёжик, «ёлка» – №5"),              // all Windows-1251 holds
     QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"), // a formula that would run
     QStringLiteral("текст,с,запятыми"),
     QStringLiteral("@SUM(A1)"),
@@ -238,9 +239,9 @@ void CsvExportTest::periodFromTheReportWindow() {
     shop.report.monthBox->setCurrentText(QStringLiteral("--"));
     shop.answerSave(QStringLiteral("март.csv"), 0);
     shop.report.exportCsvButton->click();
-    QCOMPARE(readBack(path, QStringLiteral("utf-8-sig")),
-             (QList<QStringList>{shop.header(), shop.rowCells(1), shop.rowCells(2),
-                                 shop.rowCells(4)}));
+    QCOMPARE(
+        readBack(path, QStringLiteral("utf-8-sig")),
+        (QList<QStringList>{shop.header(), shop.rowCells(1), shop.rowCells(2), shop.rowCells(4)}));
 }
 
 // The name comes from typed boxes: it can name neither another folder nor a file that is there.
@@ -252,9 +253,9 @@ void CsvExportTest::suggestedNameIsSafeAndFree() {
     shop.report.yearBox->setCurrentText(QStringLiteral("../../etc/x"));
     shop.report.exportCsvButton->click();
     QCOMPARE(shop.ui.calls,
-             (QStringList{QStringLiteral("save: Экспорт в CSV|") + shop.dir.file("Квитанции (2).csv"),
-                          QStringLiteral("save: Экспорт в CSV|") +
-                              shop.dir.file("Отчет .._.._etc_x.csv")}));
+             (QStringList{
+                 QStringLiteral("save: Экспорт в CSV|") + shop.dir.file("Квитанции (2).csv"),
+                 QStringLiteral("save: Экспорт в CSV|") + shop.dir.file("Отчет .._.._etc_x.csv")}));
 }
 
 void CsvExportTest::cancelWritesNothing() {

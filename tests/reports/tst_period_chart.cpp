@@ -78,11 +78,16 @@ void PeriodChartTest::monthGivesItsDays_data() {
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("days");
-    QTest::newRow("February of a leap year") << "02" << "2012" << 29;
-    QTest::newRow("February") << "02" << "2013" << 28;
-    QTest::newRow("April") << "04" << "2012" << 30;
-    QTest::newRow("typed month 5") << "5" << "2012" << 31;
-    QTest::newRow("empty year") << "03" << "" << 31;
+    QTest::newRow("February of a leap year") << "02"
+                                             << "2012" << 29;
+    QTest::newRow("February") << "02"
+                              << "2013" << 28;
+    QTest::newRow("April") << "04"
+                           << "2012" << 30;
+    QTest::newRow("typed month 5") << "5"
+                                   << "2012" << 31;
+    QTest::newRow("empty year") << "03"
+                                << "" << 31;
 }
 
 void PeriodChartTest::monthGivesItsDays() {
