@@ -4,6 +4,7 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -37,6 +38,7 @@ private slots:
     void theChoiceHoldsForTheWholeRun();
     void cancellingChoosesNothing();
     void qtsOwnDialogOffersAPdfFile();
+    void eachPrintoutOpensOnAFileOfItsOwn();
 
     void firstSegmentAtTheTopLeftOfThePrintableArea();
     void printerThatCannotOpenIsNotValid();
@@ -105,6 +107,30 @@ void PrintDialogTest::qtsOwnDialogOffersAPdfFile() {
 #else
     QVERIFY(currentPrinterSystem().dialogWritesPdf);
 #endif
+}
+
+// What the dialog opens on, printout after printout, on a printer that writes PDF files.
+void PrintDialogTest::eachPrintoutOpensOnAFileOfItsOwn() {
+    RecordingDialogs ui;
+    WorkDir dir;
+    overridePrinterSystem(PrinterSystem{false, true});
+    QStringList offered;
+    ui.onPrinter = [&](QPrinter& printer) {
+        offered << QFileInfo(printer.outputFileName()).fileName();
+        // The printout is made: its file takes the name.
+        QFile(printer.outputFileName()).open(QIODevice::WriteOnly);
+    };
+    ui.printerAnswers << true << true << true << true;
+    PrintDialog dialog(nullptr);
+    QVERIFY(dialog.Execute(QStringLiteral("Квитанция 12")));
+    QVERIFY(dialog.Execute(QStringLiteral("Квитанция 12")));
+    QVERIFY(dialog.Execute(QStringLiteral("Гарантийный талон 12")));
+    // A number from a hand-made register cannot lead out of the register folder.
+    QVERIFY(dialog.Execute(QStringLiteral("Квитанция ../../12")));
+    QCOMPARE(offered, (QStringList{"Квитанция 12.pdf", "Квитанция 12 (2).pdf",
+                                   "Гарантийный талон 12.pdf", "Квитанция .._.._12.pdf"}));
+    QCOMPARE(QFileInfo(programPrinter().outputFileName()).absolutePath(),
+             QFileInfo(dir.path()).absoluteFilePath());
 }
 
 void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea() {

@@ -82,7 +82,8 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     QCOMPARE(printer.printerName(), cups.queue);
 
-    // The prompt's "Да", as after a new receipt.
+    // The prompt's "Да", as after a new receipt. The printout's name does not turn the queue
+    // into a PDF file: the job reaches CUPS.
     shop.ui.printerAnswers << true;
     shop.ui.onModal = [](QDialog& d) {
         static_cast<ReceiptPrompt&>(d).yesButton->click();
