@@ -90,8 +90,8 @@ void ReceiptPrompt::previewReceipt() {
     preview.print = [this, row] { return printRow(printDialog, row); };
     try {
         if (!showPrintPreview(this, preview)) {
-            // Back in the prompt on the button that opened the preview, so an Enter pressed
-            // now does not answer "Нет".
+            // Back in the prompt on the button that opened the preview: an Enter pressed now
+            // opens it again instead of printing at once.
             previewButton->setFocus();
             return;
         }

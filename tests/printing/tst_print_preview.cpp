@@ -135,6 +135,7 @@ private slots:
     void cardPreviewClosedLeavesThePromptOpen();
     void cardPrintedFromThePreviewClosesThePrompt();
     void cardWithABadCountShowsNoPreview();
+    void withoutAPrinterTheFailureIsTold();
 };
 
 void PrintPreviewTest::receiptPreviewClosedPrintsNothing() {
@@ -143,7 +144,7 @@ void PrintPreviewTest::receiptPreviewClosedPrintsNothing() {
     QCOMPARE(shop.ui.calls, (QStringList{"modal: ReceiptPrompt", "modal: PrintPreview"}));
     QCOMPARE(shop.previewPages, 1);
     QVERIFY(shop.promptOpenAfterPreview);
-    // Back on "Просмотр": an Enter pressed now does not answer "Нет".
+    // Back on "Просмотр": an Enter pressed now does not print at once.
     QCOMPARE(shop.focusAfterPreview, shop.receiptPrompt.previewButton);
     QVERIFY(shop.printed.calls.isEmpty());
     // "Нет" after the preview: the receipt was not printed.
@@ -236,6 +237,23 @@ void PrintPreviewTest::cardWithABadCountShowsNoPreview() {
     shop.previewCard(InPreview::Close);
     QCOMPARE(shop.ui.calls, (QStringList{"modal: CardPrompt",
                                          "error: 'двенадцать' is not a valid integer value."}));
+    QVERIFY(shop.promptOpenAfterPreview);
+}
+
+// Nothing to print on and no PDF writer: each prompt tells it as its "Да" does, and stays.
+void PrintPreviewTest::withoutAPrinterTheFailureIsTold() {
+    Shop shop;
+    overridePrinterSystem(PrinterSystem{false, false});
+    shop.previewReceipt(InPreview::Close);
+    QCOMPARE(shop.ui.calls,
+             (QStringList{"modal: ReceiptPrompt",
+                          "message: Ошибка при печати! Проверте подключение Вашего принтера"}));
+    QVERIFY(shop.promptOpenAfterPreview);
+    shop.ui.calls.clear();
+    shop.previewCard(InPreview::Close);
+    QCOMPARE(shop.ui.calls,
+             (QStringList{"modal: CardPrompt",
+                          "error: There is no default printer currently selected."}));
     QVERIFY(shop.promptOpenAfterPreview);
 }
 
