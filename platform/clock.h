@@ -2,6 +2,7 @@
 // The current date and time come from one replaceable source, so a test can stand at
 // midnight or in 2031.
 #include <QDateTime>
+#include <optional>
 
 class Clock {
 public:
@@ -16,3 +17,6 @@ void setClock(const Clock* clock);
 
 // Date text dd.mm.yyyy, as every date is held, printed and compared.
 QString dateText(const QDate& date);
+// The date a date text names: exactly two digits, a full stop, two digits, a full stop, four
+// digits, and a day that exists. Anything else (a register is also written by hand) is no date.
+std::optional<QDate> dateOfText(const QString& text);

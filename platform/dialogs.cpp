@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QUrl>
 
 namespace {
@@ -21,6 +22,28 @@ QString caption() {
 QWidget* activeParent() {
     return QApplication::activeWindow();
 }
+
+// A printout is printed whole: the print dialog offers the printer, its properties, the copies
+// and a PDF file, never a range of pages or a selection. Qt's own dialog (not the Windows one)
+// shows its page choices whatever its options say, "Страницы с … по …" among them, so they
+// are taken away once it is shown, with "all pages" chosen in them.
+class WholePrintoutDialog final : public QPrintDialog {
+public:
+    WholePrintoutDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        setOption(QAbstractPrintDialog::PrintPageRange, false);
+        setOption(QAbstractPrintDialog::PrintSelection, false);
+        setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    }
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        if (auto* all = findChild<QRadioButton*>(QStringLiteral("printAll")))
+            all->setChecked(true);
+        if (QWidget* pageChoices = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+            pageChoices->hide();
+    }
+};
 
 class QtDialogs final : public Dialogs {
 public:
@@ -52,11 +75,10 @@ public:
         return color;
     }
     bool choosePrinter(QPrinter& printer, QWidget* parent) override {
-        QPrintDialog dialog(&printer, parent);
-        // Printer, properties and copies only: a printout has no page range or selection.
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // The whole printout on every page: no page range, no selection (a range left in the
+        // printer by anything else is dropped as well).
+        printer.setPrintRange(QPrinter::AllPages);
+        WholePrintoutDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
     std::optional<SaveChoice> chooseSaveFile(const QString& caption, const QString& suggestedPath,

@@ -20,6 +20,6 @@ class QWidget;
 // Applies both properties to the form and everything in it; call it right after setupUi.
 void applyFormDesign(QWidget& form);
 
-// "MS Sans Serif" 11 pixels high: the font most windows and the receipt table are designed
-// in, and the one the table's and the footers' font dialogs first open with.
+// "MS Sans Serif" 11 pixels high: the font most windows, the receipt table and the two
+// footer memos are designed in.
 QFont designFont();

@@ -1,5 +1,8 @@
 #include "printing/card_printout.h"
 
+#include "platform/clock.h"
+#include "register/warranty_period.h"
+
 namespace {
 QString spaces(int count) { return QString(count, QLatin1Char(' ')); }
 
@@ -33,6 +36,15 @@ void PrintWarrantyCard(LineStream& stream, const CardStyles& styles, const Warra
     stream.WriteText(QStringLiteral("гарантийный срок работы телефона: "));
     use(5);
     line(card.period);
+
+    // Until when the warranty runs, laid out like the period line above it; a period that
+    // names no end date (no unit word, no issue date) prints no such line.
+    if (const std::optional<QDate> end = warrantyEndDate(card.issued, card.period)) {
+        use(4);
+        stream.WriteText(spaces(12) + QStringLiteral("Гарантия действует до "));
+        use(5);
+        line(dateText(*end) + QStringLiteral(" г."));
+    }
 
     // Each of these lines is a caption in style 6 and its value in style 7.
     auto captioned = [&](int blanks, const QString& caption, const QString& value) {

@@ -18,7 +18,9 @@ struct WarrantyCard {
     // Cells of the issued row.
     QString issued, client, model, imei, fault;
     QString firmInfo;
-    QString period;    // the warranty period text: count as typed, a blank, the unit word
+    // The warranty period text: count as typed, a blank, the unit word. With `issued` it gives
+    // the line "Гарантия действует до …" after the period line, when it names an end date.
+    QString period;
     QString worksDone; // the works-done box of the edit and issue dialog
     QStringList terms; // the warranty terms, line by line as their memo shows them
     PrintFont termsFont;

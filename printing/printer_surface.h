@@ -4,6 +4,7 @@
 #include "printing/print_surface.h"
 
 #include <QPainter>
+#include <vector>
 
 class QPrinter;
 
@@ -25,6 +26,22 @@ public:
     void drawText(int x, int y, const QString& text) override;
 
 private:
+    // One thing the job did, kept while a job must be drawn more than once.
+    struct Step {
+        enum Kind { Font, Text, Page } kind;
+        QFont font;
+        QColor color;
+        int x = 0, y = 0;
+        QString text;
+    };
+    void paintFont(const QFont& font, const QColor& color);
+    void paintText(int x, int y, const QString& text);
+    void replay(const Step& step);
+
     QPrinter& m_printer;
     QPainter m_painter;
+    // A printer that makes no copies itself (a PDF file among them) gets the job drawn once
+    // for every copy chosen, each copy from a new page.
+    int m_drawnCopies = 1;
+    std::vector<Step> m_steps;
 };

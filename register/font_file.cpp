@@ -183,7 +183,15 @@ quint32 fontColourOf(const QWidget& control) {
     return valueFromColour(shown);
 }
 
+FontChoice fontChoiceOf(const QWidget& control) {
+    return FontChoice{control.font(), colourFromValue(fontColourOf(control))};
+}
+
 void setControlFont(QWidget& control, const QFont& font, const QColor& colour, quint8 charset) {
+    // A font confirmed as it stood changes nothing: the height, pitch, character set and
+    // colour value it was read with are written back as they were.
+    if (font == control.font() && colour == colourFromValue(fontColourOf(control)))
+        return;
     control.setFont(font);
     control.setProperty(HeightProperty, QVariant()); // the chosen font's own size counts now
     control.setProperty(PitchProperty, font.fixedPitch() ? FixedPitch : 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The font file "font.dat": one 144-byte record holding three fonts, the table's, the
 // warranty terms memo's and the receipt footer memo's, each with its text colour.
+#include "platform/dialogs.h"
 #include "register/font_record.h"
 
 #include <QByteArray>
@@ -36,6 +37,10 @@ FontEntry entryFromFont(const QFont& font, quint8 charset);
 void applyFontEntry(QWidget& control, const FontEntry& entry, quint32 colour);
 FontEntry fontEntryOf(const QWidget& control);
 quint32 fontColourOf(const QWidget& control);
-// What a confirmed font dialog gives a control: face, size, style, colour, character set.
+// The font and text colour a control shows now: what its font dialog opens with, so the
+// dialog always starts from the font as it is, also the one the font file gave it.
+FontChoice fontChoiceOf(const QWidget& control);
+// What a confirmed font dialog gives a control: face, size, style, colour, character set;
+// nothing when the font and colour are the ones the control has.
 void setControlFont(QWidget& control, const QFont& font, const QColor& colour,
                     quint8 charset = 204);

@@ -95,6 +95,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // Connected after the creation step, which fills the search field list: choosing its
     // first item there is not the user's change of the search field.
     connectControls();
+    followWarrantyCells();
+    showWarrantyStatus();
     new WindowShortcuts(*this);
 }
 
@@ -228,6 +230,7 @@ void MainWindow::clearSearch() {
 
 void MainWindow::followSelection() {
     CurrentRow = receiptGrid->selectionBottom();
+    showWarrantyStatus();
 }
 
 void MainWindow::deleteSelectedReceipt() {
@@ -252,8 +255,8 @@ void MainWindow::deleteSelectedReceipt() {
 }
 
 void MainWindow::chooseTableFont() {
-    if (const std::optional<FontChoice> chosen = dialogs().chooseFont(tableFontChoice, this)) {
-        tableFontChoice = *chosen;
+    if (const std::optional<FontChoice> chosen =
+            dialogs().chooseFont(fontChoiceOf(*receiptGrid), this)) {
         setControlFont(*receiptGrid, chosen->font, chosen->color);
     }
     // The font file is written whether a font was confirmed or not.

@@ -30,6 +30,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The form's status bar under the grid, `statusBar`, rather than QMainWindow's function of
+    // the same name: both bases have one, and the form's is the one the window shows.
+    using Ui::MainWindow::statusBar;
+
     // ---- the receipt table: the one way every window touches receipts ----
     QString cell(int column, int row) const { return m_table.cell(column, row); }
     void setCell(int column, int row, const QString& text) { m_table.setCell(column, row, text); }
@@ -56,6 +60,9 @@ public:
     void loadColours();
     void saveColours();
     void refreshGrid();
+    // The status bar's word on the warranty of the receipt in CurrentRow, as of today; the
+    // menu's hint stays while one shows and the warranty's word returns after it.
+    void showWarrantyStatus();
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
@@ -96,12 +103,12 @@ public:
     // ---- the controls and menu items are the form's; the timers are not controls ----
     QTimer* clockTimer = nullptr;
     QTimer* deferredStepTimer = nullptr;
-    // The table font dialog opens with "MS Sans Serif" 11 px, afterwards with the font last
-    // confirmed.
-    FontChoice tableFontChoice{designedTableFont(), Qt::black};
-
     // "MS Sans Serif", 11 pixels high: the window's and the table's font as designed.
     static QFont designedTableFont();
+
+protected:
+    // The menu's hints (status tips) show in the status bar in place of the warranty's word.
+    bool event(QEvent* event) override;
 
 private:
     void completeControls();  // what the form cannot hold: place, pictures, table, timers
@@ -111,9 +118,13 @@ private:
     void selectFoundRow(int row);
     void connectMenu();
     void runCommand(const std::function<void()>& command);
+    void followWarrantyCells();
+    void showStatusText(const QString& text);
 
     ReceiptTable m_table;
     StatusPainter* m_painter = nullptr;
     // loadRegister or loadFonts succeeded: the deferred step has values to put.
     bool m_settingsLoaded = false;
+    QString m_warrantyStatus; // what the status bar says of CurrentRow's warranty
+    bool m_showingHint = false;
 };

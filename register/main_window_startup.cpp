@@ -56,6 +56,7 @@ void MainWindow::startUp() {
 
 void MainWindow::tickClock() {
     const QDateTime now = programClock().now();
+    const QString previousDay = TodayText;
     TodayText = dateText(now.date());
     clockTimeLabel->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
     clockTimeLabel->adjustSize();
@@ -63,6 +64,11 @@ void MainWindow::tickClock() {
     clockDateLabel->adjustSize();
     CurrentMonth = clockDateLabel->text().mid(3, 2).toInt();
     CurrentYear = clockDateLabel->text().mid(6, 4).toInt();
+    // At midnight a warranty may have run out or reached its last day.
+    if (TodayText != previousDay) {
+        showWarrantyStatus();
+        receiptGrid->viewport()->update();
+    }
 }
 
 void MainWindow::runDeferredStep() {

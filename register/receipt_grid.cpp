@@ -28,10 +28,12 @@ void ReceiptGrid::setTable(ReceiptTable& table) {
         if (!m_silent)
             emit clickNotification();
     });
-    // Every cell of a row takes its colour from the row's issue date and readiness mark.
+    // Every cell of a row takes its colour from the row's issue date and readiness mark, and
+    // its receipt number cell the warranty's mark from the issue date and the period.
     connect(&table, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                if (topLeft.column() > ColReady || bottomRight.column() < ColIssued)
+                if ((topLeft.column() > ColReady || bottomRight.column() < ColIssued) &&
+                    !rangeCoversColumn(topLeft, bottomRight, ColWarranty))
                     return;
                 for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
                     repaintGridRow(row + 1);

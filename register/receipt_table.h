@@ -9,6 +9,12 @@
 #include <array>
 #include <vector>
 
+// Whether a dataChanged range from topLeft to bottomRight covers the column.
+inline bool rangeCoversColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              int column) {
+    return topLeft.column() <= column && column <= bottomRight.column();
+}
+
 class ReceiptTable : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,10 +1,26 @@
 #include "register/status_painter.h"
 
+#include "platform/clock.h"
 #include "platform/colour_value.h"
 #include "register/main_window.h"
 #include "register/receipt_grid.h"
+#include "register/warranty_period.h"
 
 #include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+
+namespace {
+// The corner of a receipt number cell that marks a phone still under warranty: a small
+// triangle in the cell's bottom right, below the number, drawn in the text colour so that it
+// shows on every state colour and on the selected row.
+QPolygon warrantyMarkCorner(const QRect& cell) {
+    const int side = std::min(10, cell.height() * 3 / 8);
+    // One past the last pixel, so that the filled triangle reaches the edges.
+    const QPoint corner = cell.bottomRight() + QPoint(1, 1);
+    return QPolygon({corner, corner - QPoint(side, 0), corner - QPoint(0, side)});
+}
+} // namespace
 
 std::optional<StatusColours> statusColours(const ColourRecord& colours, const QString& issuedDate,
                                            const QString& readyMark, bool bottomOfSelection) {
@@ -60,5 +76,12 @@ void StatusPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(text);
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
+    if (index.column() == ColReceiptNo &&
+        underWarranty(m_form.cell(ColIssued, row), m_form.cell(ColWarranty, row),
+                      programClock().now().date())) {
+        painter->setBrush(text);
+        painter->setPen(Qt::NoPen);
+        painter->drawPolygon(warrantyMarkCorner(option.rect));
+    }
     painter->restore();
 }

@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/program_error.h"
 #include "register/main_window.h"
+#include "register/receipt_grid.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,6 +85,8 @@ void GeneralSettingsDialog::saveSettings() {
     colours.ready = readySwatch->value();
     colours.noRepair = noRepairSwatch->value();
     colours.issued = issuedSwatch->value();
+    // The rows show their new colours now, not only once the selection passes over them.
+    m_main.grid().viewport()->update();
     // A failure here ends the step with the dialog still open; the colours above already
     // hold for this run.
     m_main.saveColours();

@@ -24,7 +24,6 @@ ReceiptSettingsDialog::ReceiptSettingsDialog(MainWindow& main, QWidget* parent)
     // The form's window is the inside of the designed 454 x 605 (form_design.h).
     setupUi(this);
     applyFormDesign(*this);
-    footerFontChoice = FontChoice{designFont(), Qt::black};
     for (QLineEdit* box : {firmInfoEdit, masterNameEdit, masterContactsEdit, receiptTitleEdit})
         box->setMaxLength(StoredLength);
     okButton->setIcon(pictureIcon(Picture::Ok));
@@ -65,10 +64,9 @@ void ReceiptSettingsDialog::cancel() {
 }
 
 void ReceiptSettingsDialog::chooseFooterFont() {
-    const std::optional<FontChoice> chosen = dialogs().chooseFont(footerFontChoice, this);
+    const std::optional<FontChoice> chosen = dialogs().chooseFont(fontChoiceOf(*footerMemo), this);
     if (!chosen)
         return;
-    footerFontChoice = *chosen;
     setControlFont(*footerMemo, chosen->font, chosen->color);
     m_main.saveFonts();
 }

@@ -23,9 +23,6 @@ public:
     void cancel();           // "Отмена"
     void chooseFooterFont(); // "Шрифт"
 
-    // The font the font dialog opens with: "MS Sans Serif" 11 px, then the last confirmed.
-    FontChoice footerFontChoice;
-
 private:
     MainWindow& m_main;
 };

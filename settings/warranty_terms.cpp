@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 WarrantyTermsDialog::WarrantyTermsDialog(MainWindow& main, QWidget* parent)
-    : QDialog(parent), m_main(main), m_termsFontChoice{designFont(), Qt::black} {
+    : QDialog(parent), m_main(main) {
     // The memo's width decides where the terms wrap, and so the lines stored and printed:
     // the form keeps the window at its designed size, the inside of 562 x 662
     // (form_design.h).
@@ -52,8 +52,8 @@ void WarrantyTermsDialog::cancel() {
 }
 
 void WarrantyTermsDialog::chooseTermsFont() {
-    if (const std::optional<FontChoice> chosen = dialogs().chooseFont(m_termsFontChoice, this)) {
-        m_termsFontChoice = *chosen;
+    if (const std::optional<FontChoice> chosen =
+            dialogs().chooseFont(fontChoiceOf(*termsMemo), this)) {
         setControlFont(*termsMemo, chosen->font, chosen->color);
     }
     // The font file is written whether or not a font was confirmed.

@@ -22,6 +22,4 @@ public:
 
 private:
     MainWindow& m_main;
-    // The font dialog opens with the font last confirmed in it, never with the memo's font.
-    FontChoice m_termsFontChoice;
 };

@@ -164,6 +164,8 @@ const std::vector<SampleRow> sampleRows = {
      "", "", "", ""},
 };
 constexpr int SelectedRow = 2; // a ready phone: the edit and issue dialog shows a finished repair
+// The main window's own picture shows an issued phone, so its status bar tells the warranty.
+constexpr int MainWindowRow = 1;
 
 void fillSample(MainWindow& main) {
     for (int row = 0; row < int(sampleRows.size()); ++row)
@@ -306,15 +308,19 @@ int main(int argc, char* argv[]) {
     }
     main.show();
     letEventsRun(700); // the clock ticks and the deferred step runs
-    try {
-        main.grid().selectGridRow(SelectedRow);
-    } catch (const std::exception& failure) {
-        say(QStringLiteral("selecting a row failed: ") + QString::fromUtf8(failure.what()));
-    }
+    const auto select = [&main](int row) {
+        try {
+            main.grid().selectGridRow(row);
+        } catch (const std::exception& failure) {
+            say(QStringLiteral("selecting a row failed: ") + QString::fromUtf8(failure.what()));
+        }
+    };
+    select(MainWindowRow);
 
     capture.taking = true;
     bool allSaved = savePicture(main, capture.pictureFile(main));
     capture.captured.insert(&main);
+    select(SelectedRow);
 
     MainWindow::Commands& c = main.commands;
     struct Window {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtEndian>
 #include <QtTest>
@@ -206,6 +207,7 @@ class HandMadeFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void loadAndWriteBackFieldForField();
+    void warrantyOfHandMadeReceipts();
     void cleanup();
 };
 
@@ -332,6 +334,47 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
 
     // The terms as they were read.
     QCOMPARE(dir.read("garant.dat"), terms);
+}
+
+// Issued receipts whose warranties end yesterday, today, tomorrow, on a 28 February after a
+// 29 February and at a month's end, as another program stored them: the status bar tells each
+// as its row is selected (today is 22.12.2026).
+void HandMadeFilesTest::warrantyOfHandMadeReceipts() {
+    struct Stored {
+        const char *issued, *warranty, *expected;
+    };
+    const Stored stored[] = {
+        {"21.09.2026", "3 месяца", "Гарантия истекла 21.12.2026"},
+        {"22.11.2026", "1 месяц", "На гарантии до 22.12.2026, последний день"},
+        {"23.12.2025", "1 год", "На гарантии до 23.12.2026, остался 1 день"},
+        {"29.02.2024", "3 года", "На гарантии до 28.02.2027, осталось 68 дней"},
+        {"31.10.2026", "2 месяца", "На гарантии до 31.12.2026, осталось 9 дней"},
+        {"15.11.2026", "45 дней", "На гарантии до 30.12.2026, осталось 8 дней"},
+        {"", "", ""},
+    };
+    QByteArray base;
+    quint32 number = 0;
+    for (const Stored& receipt : stored) {
+        QList<QByteArray> texts = settingsTexts(cp("Фирма"), "", "", "", "");
+        texts[0] = QByteArray::number(++number);
+        texts[1] = cp("Клиент");
+        texts[7] = "01.01.2024";
+        texts[9] = receipt.issued;
+        texts[10] = "OK";
+        texts[WarrantyField] = cp(receipt.warranty);
+        base += registerRecord(texts, number + 1);
+    }
+    WorkDir dir;
+    dir.write("base.dat", base);
+    RecordingDialogs ui;
+    FakeClock clock;
+    Program program;
+    MainWindow& main = *program.mainWindow;
+    QCOMPARE(main.RecordCount, int(std::size(stored)));
+    for (int row = int(std::size(stored)); row >= 1; --row) {
+        main.grid().selectGridRow(row);
+        QCOMPARE(main.statusBar->currentMessage(), QString::fromUtf8(stored[row - 1].expected));
+    }
 }
 
 QTEST_MAIN(HandMadeFilesTest)

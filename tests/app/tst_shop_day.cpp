@@ -514,10 +514,11 @@ void ShopDayTest::markReadyThenIssueWithAWarranty() {
     QCOMPARE(card.lines,
              QStringList({"Гарантийный талон", Firm,
                           "Дата выдачи: 22.12.2026г. гарантийный срок работы телефона: 3 месяца",
-                          "Ф.И.О.: Петров Пётр", "Модель телефона: Samsung E250",
-                          "IMEI: 354123456789012", "Заявленная неисправность: дисплей",
-                          "Выполненные работы: замена дисплея", "Подпись мастера_____________",
-                          Rule, "Гарантийные обязательства", Terms[0], Terms[1], Rule}));
+                          "Гарантия действует до 22.03.2027 г.", "Ф.И.О.: Петров Пётр",
+                          "Модель телефона: Samsung E250", "IMEI: 354123456789012",
+                          "Заявленная неисправность: дисплей", "Выполненные работы: замена дисплея",
+                          "Подпись мастера_____________", Rule, "Гарантийные обязательства",
+                          Terms[0], Terms[1], Rule}));
     keepPages(ui->nextPdf, QStringLiteral("card-1"));
     ui->calls.clear();
 }
@@ -1086,13 +1087,14 @@ void ShopDayTest::anotherShopsFilesInOtherLetterCase() {
     main().warrantyTermsAction->trigger();
     QVERIFY2(shownTerms.size() >= 3, qPrintable(shownTerms.join(QLatin1Char('|'))));
     const PdfText card = pdfText(ui->nextPdf);
-    QCOMPARE(card.lines,
-             QStringList({"Гарантийный талон", settings.firm,
-                          "Дата выдачи: 23.12.2026г. гарантийный срок работы телефона: 1 год",
-                          "Ф.И.О.: Борисов", "Модель телефона: Fly DS120", "IMEI: 357",
-                          "Заявленная неисправность: сеть", "Подпись мастера_____________", Rule,
-                          "Гарантийные обязательства"}) +
-                 shownTerms + QStringList{Rule});
+    QCOMPARE(
+        card.lines,
+        QStringList({"Гарантийный талон", settings.firm,
+                     "Дата выдачи: 23.12.2026г. гарантийный срок работы телефона: 1 год",
+                     "Гарантия действует до 23.12.2027 г.", "Ф.И.О.: Борисов",
+                     "Модель телефона: Fly DS120", "IMEI: 357", "Заявленная неисправность: сеть",
+                     "Подпись мастера_____________", Rule, "Гарантийные обязательства"}) +
+            shownTerms + QStringList{Rule});
     keepPages(ui->nextPdf, QStringLiteral("card-30"));
 
     main().exitAction->trigger();

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 class WarrantyCardIssueTest : public QObject {
@@ -73,13 +74,18 @@ void WarrantyCardIssueTest::issuedWithWarrantyPrintsTheCard() {
     QCOMPARE(ui.calls, QStringList({"modal: EditIssueDialog", "modal: CardPrompt", "printer"}));
     QCOMPARE(main.cell(ColIssued, 1), QStringLiteral("22.12.2026"));
     QCOMPARE(main.cell(ColWarranty, 1), QStringLiteral("3 месяца"));
+    // The main window's status bar tells the same end date as the card, as soon as the
+    // dialog has written the row.
+    QCOMPARE(main.statusBar->currentMessage(),
+             QStringLiteral("На гарантии до 22.03.2027, осталось 90 дней"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     const QString rule(130, '-');
     QCOMPARE(pdfText(pdf).lines,
              QStringList({"Гарантийный талон", "ООО Связь",
                           "Дата выдачи: 22.12.2026г. гарантийный срок работы телефона: 3 месяца",
-                          "Ф.И.О.: Иванов Иван", "Модель телефона: Nokia 3310",
-                          "IMEI: 351234567890123", "Заявленная неисправность: не включается",
+                          "Гарантия действует до 22.03.2027 г.", "Ф.И.О.: Иванов Иван",
+                          "Модель телефона: Nokia 3310", "IMEI: 351234567890123",
+                          "Заявленная неисправность: не включается",
                           "Выполненные работы: замена разъёма", "Подпись мастера_____________",
                           rule, "Гарантийные обязательства",
                           "Гарантия 3 месяца на выполненные работы.", rule}));

@@ -4,6 +4,7 @@
 // cups-pdf queue.
 #include "platform/fonts.h"
 #include "printing/print_dialog.h"
+#include "printing/printer_line_stream.h"
 #include "printing/receipt_prompt.h"
 #include "register/main_window.h"
 #include "register/receipt_columns.h"
@@ -142,8 +143,57 @@ inline int inkBands(const QString& pdf, int page) {
     return bands;
 }
 
+// The smallest rectangle holding every printed dot of the page, in points from the sheet's
+// top-left corner (the page drawn at 4 dots a point).
+inline QRectF inkBounds(const QString& pdf, int page) {
+    QTemporaryDir out;
+    const QString stem = out.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-f"),
+         QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    const QImage image =
+        QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / 4.0, top / 4.0, (right - left + 1) / 4.0, (bottom - top + 1) / 4.0);
+}
+
+// One line of narrow capitals at the first position of a job, run on past the right edge, in
+// a 10-point face: it shows where x = 0 and y = 0 fall on the sheet and how far W reaches.
+// Gives W and H of the job in points.
+inline QSizeF printCornerProbe(QPrinter& printer) {
+    PrinterLineStream stream(printer);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(10);
+    stream.UseFont(PrintFont{font, Qt::black});
+    stream.BeginJob();
+    stream.WriteText(QString(400, QLatin1Char('I')));
+    const QSizeF size(stream.pageWidth() * 72.0 / printer.resolution(),
+                      stream.pageHeight() * 72.0 / printer.resolution());
+    stream.EndJob();
+    return size;
+}
+
 inline bool toolsPresent() {
     return havePdfToText() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+// Where cups-pdf puts the jobs of the user running the test ("Out ${HOME}/PDF").
+inline QString cupsPdfFolder() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return QString::fromLocal8Bit(user ? user->pw_dir : "/root") + QStringLiteral("/PDF");
 }
 
 // A private CUPS server in a temporary folder, with one cups-pdf queue; it is stopped and
@@ -181,10 +231,46 @@ public:
                 m_server.kill();
             m_server.waitForFinished();
         }
+        // A test that failed before it read its job's file leaves none behind either.
+        const QDir pdfs(cupsPdfFolder());
+        for (int id = firstJob; firstJob > 0 && id < firstJob + jobsWaitedFor + 16; ++id)
+            for (const QString& name :
+                 pdfs.entryList({QStringLiteral("*job_%1.pdf").arg(id)}, QDir::Files))
+                QFile::remove(pdfs.filePath(name));
     }
 
     QString lp(const QStringList& arguments, int* exitCode = nullptr) const {
         return run(QStringLiteral("lpstat"), arguments, exitCode);
+    }
+
+    // The PDF cups-pdf made of the next job of the queue not yet waited for, once CUPS has
+    // completed it; jobs are numbered in the order they were sent. Empty, with the reason in
+    // whyNot, when there is none.
+    QString waitForNextJobPdf(const QString& folder) {
+        const int id = firstJob + jobsWaitedFor++;
+        const QString job = queue + QLatin1Char('-') + QString::number(id);
+        bool completed = false;
+        for (int i = 0; i < 300 && !completed; ++i) {
+            completed =
+                lp({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
+                    .contains(job + QLatin1Char(' '));
+            if (!completed)
+                QTest::qWait(100);
+        }
+        if (!completed) {
+            whyNot = QStringLiteral("job %1 did not complete: %2")
+                         .arg(job, lp({QStringLiteral("-l"), QStringLiteral("-o")}));
+            return {};
+        }
+        const QString suffix = QStringLiteral("job_%1.pdf").arg(id);
+        for (int i = 0; i < 50; ++i) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                if (name.endsWith(suffix))
+                    return folder + QLatin1Char('/') + name;
+            QTest::qWait(100);
+        }
+        whyNot = QStringLiteral("no %1 in %2").arg(suffix, folder);
+        return {};
     }
 
 private:
@@ -212,6 +298,12 @@ private:
                                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
                                  "  </Limit>\n</Policy>\n")
                       .arg(socket));
+        // Other test runs on this machine have private servers of their own, all writing into
+        // the one cups-pdf folder, where a job's file is named by its number: this server
+        // numbers its jobs from a place of its own, so no two runs make the same file name.
+        firstJob = QRandomGenerator::global()->bounded(100000, 900000);
+        writeFile(r + QStringLiteral("/cache/job.cache"),
+                  QStringLiteral("NextJobId %1\n").arg(firstJob));
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(QStringLiteral("/usr/sbin/cupsd"),
                        {QStringLiteral("-f"), QStringLiteral("-c"),
@@ -248,13 +340,10 @@ private:
             f.write(text.toUtf8());
     }
 
+    int firstJob = 0; // none sent until the server runs
+    int jobsWaitedFor = 0;
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/zavlin-cups-XXXXXX")};
     QProcess m_server;
 };
 
-// Where cups-pdf puts the jobs of the user running the test ("Out ${HOME}/PDF").
-inline QString cupsPdfFolder() {
-    const passwd* user = ::getpwuid(::geteuid());
-    return QString::fromLocal8Bit(user ? user->pw_dir : "/root") + QStringLiteral("/PDF");
-}
 } // namespace receipt_check

@@ -1,13 +1,18 @@
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/program_error.h"
 #include "printing/print_dialog.h"
 #include "printing/printer_line_stream.h"
+#include "tests/printing/receipt_print_check.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/work_dir.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -38,8 +43,10 @@ private slots:
     void theChoiceHoldsForTheWholeRun();
     void cancellingChoosesNothing();
     void qtsOwnDialogOffersAPdfFile();
+    void qtsOwnDialogOffersNoPageRange();
     void eachPrintoutOpensOnAFileOfItsOwn();
 
+    void firstSegmentAtTheTopLeftOfThePrintableArea_data();
     void firstSegmentAtTheTopLeftOfThePrintableArea();
     void printerThatCannotOpenIsNotValid();
 };
@@ -109,6 +116,60 @@ void PrintDialogTest::qtsOwnDialogOffersAPdfFile() {
 #endif
 }
 
+// The dialog offers the printer, its properties, the copies and a PDF file, never a range of
+// pages or a selection: a printout is printed whole. Qt's own dialog shows its range group
+// whatever its options say, so what it shows is looked at, with the options pane opened.
+void PrintDialogTest::qtsOwnDialogOffersNoPageRange() {
+#if defined(Q_OS_WIN)
+    QSKIP("the system's own print dialog follows its options");
+#else
+    WorkDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file(QStringLiteral("range.pdf")));
+    printer.setPrintRange(QPrinter::PageRange); // as a dialog with a range would have left it
+    printer.setFromTo(2, 3);
+    QStringList offered;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            // "Параметры >>" opens the pane with the copies and the page choices.
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().contains(QLatin1String(">>")))
+                    button->click();
+            for (const char* name :
+                 {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printSelection",
+                  "printCurrentPage", "pageSetCombo"})
+                for (QWidget* control : dialog->findChildren<QWidget*>(QLatin1String(name)))
+                    if (control->isVisible())
+                        offered << QLatin1String(name);
+            if (QWidget* copies = dialog->findChild<QWidget*>(QStringLiteral("copies"));
+                !copies || !copies->isVisible())
+                offered << QStringLiteral("no copies box");
+            dialog->accept();
+        }
+    });
+    QVERIFY(dialogs().choosePrinter(printer, nullptr));
+    QVERIFY(shown);
+    QCOMPARE(offered, QStringList());
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat); // printing to a file stays
+#endif
+}
+
+// A PDF file's printable area is the whole sheet: the first segment of a job stands at its
+// corner and a line runs to its right edge, whatever margins the printer's page set-up holds
+// (Qt gives a PDF printer 10 points of its own).
+void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea_data() {
+    QTest::addColumn<QMarginsF>("margins"); // in millimetres; none: the printer's own
+    QTest::newRow("as the print dialog leaves a PDF file") << QMarginsF();
+    QTest::newRow("margins set in the page set-up") << QMarginsF(20, 30, 20, 20);
+}
+
 // What the dialog opens on, printout after printout, on a printer that writes PDF files.
 void PrintDialogTest::eachPrintoutOpensOnAFileOfItsOwn() {
     RecordingDialogs ui;
@@ -134,40 +195,31 @@ void PrintDialogTest::eachPrintoutOpensOnAFileOfItsOwn() {
 }
 
 void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is needed to read the PDF back");
+    QFETCH(QMarginsF, margins);
+    if (!receipt_check::toolsPresent())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
+    installFontSubstitutes();
     WorkDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.file(QStringLiteral("corner.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(20, 30, 20, 20), QPageLayout::Millimeter);
-    {
-        PrinterLineStream stream(printer);
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSize(20);
-        stream.UseFont(PrintFont{font, Qt::black});
-        stream.BeginJob();
-        QCOMPARE(stream.pageWidth(), printer.width());
-        stream.WriteText(QStringLiteral("EEEE"));
-        stream.EndJob();
-    }
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), dir.file(QStringLiteral("corner.pdf")), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(30000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpressionMatch word =
-        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>EEEE<"))
-            .match(html);
-    QVERIFY2(word.hasMatch(), qPrintable(html));
-    // The printable area starts 20 mm from the left and 30 mm from the top (56.7 and 85 pt):
-    // the letters stand right at that corner, within the font's own side bearing and the
-    // space above a capital.
-    const double left = word.captured(1).toDouble();
-    const double top = word.captured(2).toDouble();
-    QVERIFY2(left >= 56.0 && left < 59.0, qPrintable(word.captured(0)));
-    QVERIFY2(top >= 84.5 && top < 92.0, qPrintable(word.captured(0)));
+    if (!margins.isNull())
+        printer.setPageMargins(margins, QPageLayout::Millimeter);
+    const QSizeF area = receipt_check::printCornerProbe(printer);
+    // A4 is 595.3 x 841.9 points.
+    QVERIFY2(std::abs(area.width() - 595.3) < 0.5 && std::abs(area.height() - 841.9) < 0.5,
+             qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
+    const QRectF ink = receipt_check::inkBounds(dir.file(QStringLiteral("corner.pdf")), 1);
+    const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
+                             .arg(ink.left())
+                             .arg(ink.top())
+                             .arg(ink.right())
+                             .arg(ink.bottom());
+    // The letters' own side bearing and the room above a capital are all that lie between
+    // them and the corner; the line is cut at most one letter (3.3 pt) before the edge.
+    QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));
+    QVERIFY2(ink.right() > 590.0 && ink.right() <= 595.3, qPrintable(seen));
 }
 
 void PrintDialogTest::printerThatCannotOpenIsNotValid() {

@@ -6,33 +6,6 @@
 using namespace receipt_check;
 
 namespace {
-// The PDF cups-pdf made of job `id` of the queue: a new file in its folder, once CUPS has
-// completed the job. Empty, with the reason in cups.whyNot, when there is none.
-QString waitForJobPdf(PrivateCups& cups, int id, const QString& folder, const QStringList& before) {
-    const QString job = cups.queue + QLatin1Char('-') + QString::number(id);
-    bool completed = false;
-    for (int i = 0; i < 300 && !completed; ++i) {
-        completed = cups.lp({QStringLiteral("-W"), QStringLiteral("completed"),
-                             QStringLiteral("-o"), cups.queue})
-                        .contains(job + QLatin1Char(' '));
-        if (!completed)
-            QTest::qWait(100);
-    }
-    if (!completed) {
-        cups.whyNot = QStringLiteral("job %1 did not complete: %2")
-                          .arg(job, cups.lp({QStringLiteral("-l"), QStringLiteral("-o")}));
-        return {};
-    }
-    const QString suffix = QStringLiteral("job_%1.pdf").arg(id);
-    for (int i = 0; i < 50; ++i) {
-        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Time))
-            if (!before.contains(name) && name.endsWith(suffix))
-                return folder + QLatin1Char('/') + name;
-        QTest::qWait(100);
-    }
-    cups.whyNot = QStringLiteral("no %1 in %2").arg(suffix, folder);
-    return {};
-}
 // The shop's receipt from the menu onto a PDF file.
 void printToFile(Shop& shop, const QString& path) {
     QPrinter& printer = programPrinter();
@@ -51,6 +24,8 @@ private slots:
     void initTestCase() { m_cups = std::make_unique<PrivateCups>(); }
     void cleanupTestCase() { m_cups.reset(); }
     void printsThroughACupsQueue();
+    void jobStartsAtTheCornerOfTheSheet();
+    void theQueueMakesTheCopies();
 
 private:
     std::unique_ptr<PrivateCups> m_cups;
@@ -67,7 +42,6 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
 
     Shop shop;
     const QString folder = cupsPdfFolder();
-    const QStringList before = QDir(folder).entryList(QDir::Files);
 
     // The same receipt on a PDF file first, to compare the spooler's pages with.
     const QString direct = shop.dir.file(QStringLiteral("direct.pdf"));
@@ -94,7 +68,7 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     QCOMPARE(shop.main.cell(ColReceiptPrinted, 1), QStringLiteral("+"));
     QVERIFY2(shop.ui.messages().isEmpty(), qPrintable(shop.ui.messages().join(QLatin1Char('|'))));
 
-    const QString first = waitForJobPdf(cups, 1, folder, before);
+    const QString first = cups.waitForNextJobPdf(folder);
     QVERIFY2(!first.isEmpty(), qPrintable(cups.whyNot));
     // The spooler's PDF is drawn again by Ghostscript, which keeps the look of the page but
     // not the letters' codes: its pages are compared by eye, line by line.
@@ -116,11 +90,62 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     printer.setOutputFileName(QString());
     printer.setPrinterName(cups.queue);
     shop.printFromMenu();
-    const QString second = waitForJobPdf(cups, 2, folder, before);
+    const QString second = cups.waitForNextJobPdf(folder);
     QVERIFY2(!second.isEmpty(), qPrintable(cups.whyNot));
     const QList<int> secondLook = {pdfText(second).pages, inkBands(second, 1), inkBands(second, 2)};
     QFile::remove(second);
     QCOMPARE(secondLook, (QList<int>{2, inkBands(directLong, 1), inkBands(directLong, 2)}));
+}
+
+// cups-pdf's queue reports the whole A4 sheet as printable (ImageableArea "0 0 595 842"): a
+// job's first segment stands at the sheet's corner and its lines reach the right edge.
+void ReceiptCupsTest::jobStartsAtTheCornerOfTheSheet() {
+    if (!toolsPresent())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
+    PrivateCups& cups = *m_cups;
+    if (!cups.whyNot.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no CUPS queue to print through: ") + cups.whyNot));
+    installFontSubstitutes();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(cups.queue);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QSizeF area = printCornerProbe(printer);
+    const QString pdf = cups.waitForNextJobPdf(cupsPdfFolder());
+    QVERIFY2(!pdf.isEmpty(), qPrintable(cups.whyNot));
+    const QRectF ink = inkBounds(pdf, 1);
+    QFile::remove(pdf);
+    QVERIFY2(std::abs(area.width() - 595.3) < 1.0 && std::abs(area.height() - 841.9) < 1.0,
+             qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
+    const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
+                             .arg(ink.left())
+                             .arg(ink.top())
+                             .arg(ink.right())
+                             .arg(ink.bottom());
+    QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));
+    QVERIFY2(ink.right() > 590.0 && ink.right() <= 595.3, qPrintable(seen));
+}
+
+// A CUPS queue makes the copies itself: two copies chosen give the two pages of two receipts,
+// not four.
+void ReceiptCupsTest::theQueueMakesTheCopies() {
+    if (!toolsPresent())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
+    PrivateCups& cups = *m_cups;
+    if (!cups.whyNot.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no CUPS queue to print through: ") + cups.whyNot));
+    Shop shop;
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(cups.queue);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setCopyCount(2);
+    QVERIFY(printer.supportsMultipleCopies());
+    shop.printFromMenu();
+    const QString pdf = cups.waitForNextJobPdf(cupsPdfFolder());
+    QVERIFY2(!pdf.isEmpty(), qPrintable(cups.whyNot));
+    const int pages = pdfText(pdf).pages;
+    QFile::remove(pdf);
+    QCOMPARE(pages, 2);
 }
 
 QTEST_MAIN(ReceiptCupsTest)

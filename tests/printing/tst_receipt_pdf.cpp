@@ -9,6 +9,8 @@ class ReceiptPdfTest : public QObject {
 private slots:
     void printsTheReceiptToAPdfFile();
     void aLongFooterGoesOnToASecondPage();
+    void copiesArePrintedOnAPdfFile_data();
+    void copiesArePrintedOnAPdfFile();
 };
 
 void ReceiptPdfTest::printsTheReceiptToAPdfFile() {
@@ -70,3 +72,50 @@ void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
 
 QTEST_MAIN(ReceiptPdfTest)
 #include "tst_receipt_pdf.moc"
+
+// A PDF file makes no copies of its own (QPrinter::supportsMultipleCopies() is false): the
+// job is drawn as many times as copies were chosen, each copy from a page of its own.
+void ReceiptPdfTest::copiesArePrintedOnAPdfFile_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("longFooter");
+    QTest::newRow("one copy") << 1 << false;
+    QTest::newRow("two copies") << 2 << false;
+    QTest::newRow("three copies") << 3 << false;
+    QTest::newRow("two copies of two pages") << 2 << true;
+}
+
+void ReceiptPdfTest::copiesArePrintedOnAPdfFile() {
+    QFETCH(int, copies);
+    QFETCH(bool, longFooter);
+    if (!toolsPresent())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
+    Shop shop;
+    if (longFooter) {
+        QStringList footer;
+        for (int i = 1; i <= 120; ++i)
+            footer << QStringLiteral("Строка условий %1").arg(i);
+        shop.settings->footerMemo->setPlainText(footer.join(QLatin1Char('\n')));
+    }
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(shop.dir.file(QStringLiteral("single.pdf")));
+    printer.setCopyCount(1);
+    shop.printFromMenu();
+    const PdfText single = pdfText(shop.dir.file(QStringLiteral("single.pdf")));
+
+    const QString pdf = shop.dir.file(QStringLiteral("copies.pdf"));
+    printer.setOutputFileName(pdf);
+    printer.setCopyCount(copies);
+    QVERIFY(!printer.supportsMultipleCopies());
+    shop.printFromMenu();
+    const PdfText printed = pdfText(pdf);
+    QCOMPARE(printed.pages, copies * single.pages);
+    QStringList expected;
+    for (int copy = 0; copy < copies; ++copy)
+        expected += single.lines;
+    QCOMPARE(printed.lines, expected);
+    for (int page = 1; page <= printed.pages; ++page)
+        QCOMPARE(inkBands(pdf, page), inkBands(shop.dir.file(QStringLiteral("single.pdf")),
+                                               (page - 1) % single.pages + 1));
+}

@@ -56,6 +56,9 @@ const QStringList date = {
     "font style4", "text " + sp(12) + "Дата выдачи:  ",       "font style5", "text 22.12.2026г. ",
     "font style4", "text гарантийный срок работы телефона: ", "font style5", "text 12 месяцев",
     "line"};
+// Until when the card's warranty runs, in the period line's styles: 22.12.2026 and 12 months.
+const QStringList endDate = {"font style4", "text " + sp(12) + "Гарантия действует до ",
+                             "font style5", "text 22.12.2027 г.", "line"};
 const QStringList client = {"font style6", "text " + sp(52) + "Ф.И.О.: ", "font style7",
                             "text Иванов И.И.", "line"};
 const QStringList model = {"font style6", "text " + sp(33) + "Модель телефона: ", "font style7",
@@ -93,6 +96,8 @@ private slots:
     void printsTheCard_data();
     void printsTheCard();
     void emptyCellsKeepTheirCaptions();
+    void endDateLineFollowsThePeriod_data();
+    void endDateLineFollowsThePeriod();
 };
 
 void WarrantyCardTest::printsTheCard_data() {
@@ -101,43 +106,46 @@ void WarrantyCardTest::printsTheCard_data() {
 
     const WarrantyCard full = fullCard();
     QTest::newRow("every line") << full
-                                << title + firm + date + client + model + imei + fault + works +
-                                       signature + terms + end;
+                                << title + firm + date + endDate + client + model + imei + fault +
+                                       works + signature + terms + end;
 
     WarrantyCard noFirm = full;
     noFirm.firmInfo.clear();
     QTest::newRow("no firm: the date follows the title")
-        << noFirm << title + date + client + model + imei + fault + works + signature + terms + end;
+        << noFirm
+        << title + date + endDate + client + model + imei + fault + works + signature + terms + end;
 
     WarrantyCard noWorks = full;
     noWorks.worksDone.clear();
     QTest::newRow("no works done: the signature follows the fault")
-        << noWorks << title + firm + date + client + model + imei + fault + signature + terms + end;
+        << noWorks
+        << title + firm + date + endDate + client + model + imei + fault + signature + terms + end;
 
     WarrantyCard firstTermEmpty = full;
     firstTermEmpty.terms = QStringList{"", "Гарантия 12 месяцев."};
     QTest::newRow("terms whose first line is empty: no heading, lines or rule")
         << firstTermEmpty
-        << title + firm + date + client + model + imei + fault + works + signature + end;
+        << title + firm + date + endDate + client + model + imei + fault + works + signature + end;
 
     WarrantyCard noTerms = full;
     noTerms.terms.clear();
     QTest::newRow("no terms") << noTerms
-                              << title + firm + date + client + model + imei + fault + works +
-                                     signature + end;
+                              << title + firm + date + endDate + client + model + imei + fault +
+                                     works + signature + end;
 
     WarrantyCard nothingOptional = noTerms;
     nothingOptional.firmInfo.clear();
     nothingOptional.worksDone.clear();
     QTest::newRow("no optional line at all")
-        << nothingOptional << title + date + client + model + imei + fault + signature + end;
+        << nothingOptional
+        << title + date + endDate + client + model + imei + fault + signature + end;
 
     // The terms come as the memo shows them, so a wrapped paragraph is already several lines.
     WarrantyCard wrapped = full;
     wrapped.terms = QStringList{"Гарантия не распространяется на телефоны со сле", "дами влаги."};
     QTest::newRow("a wrapped terms line prints as the lines it wraps into")
         << wrapped
-        << title + firm + date + client + model + imei + fault + works + signature +
+        << title + firm + date + endDate + client + model + imei + fault + works + signature +
                QStringList{"font style8",
                            "text " + sp(54) + "Гарантийные обязательства",
                            "line",
@@ -206,6 +214,53 @@ void WarrantyCardTest::emptyCellsKeepTheirCaptions() {
                                              "line"} +
                                  signature + end;
     QCOMPARE(log.calls, expected);
+}
+
+void WarrantyCardTest::endDateLineFollowsThePeriod_data() {
+    QTest::addColumn<QString>("issued");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("endDate"); // empty: no line
+    QTest::newRow("31.01 + 1 month in a leap year") << "31.01.2024"
+                                                    << "1 месяц"
+                                                    << "29.02.2024";
+    QTest::newRow("29.02 + 1 year") << "29.02.2024"
+                                    << "1 год"
+                                    << "28.02.2025";
+    QTest::newRow("45 days") << "10.01.2026"
+                             << "45 дней"
+                             << "24.02.2026";
+    QTest::newRow("a unit typed by hand: no word, no line") << "10.01.2026"
+                                                            << "2 "
+                                                            << "";
+    QTest::newRow("count 0: no line") << "10.01.2026"
+                                      << "0 дней"
+                                      << "";
+    QTest::newRow("an issue date that is no date: no line") << "10/01/2026"
+                                                            << "3 месяца"
+                                                            << "";
+}
+
+// The line stands between the period line and the client line, or is not there at all.
+void WarrantyCardTest::endDateLineFollowsThePeriod() {
+    QFETCH(QString, issued);
+    QFETCH(QString, period);
+    QFETCH(QString, endDate);
+    WarrantyCard card = fullCard();
+    card.issued = issued;
+    card.period = period;
+    RecordingLineStream log;
+    nameStyles(log);
+    PrintWarrantyCard(log, namedStyles(), card);
+    const qsizetype periodLine = log.calls.indexOf("text " + period);
+    QVERIFY(periodLine > 0);
+    QCOMPARE(log.calls.at(periodLine + 1), QStringLiteral("line"));
+    const QStringList between = log.calls.mid(
+        periodLine + 2, log.calls.indexOf(client.first(), periodLine) - periodLine - 2);
+    const QStringList expected =
+        endDate.isEmpty() ? QStringList()
+                          : QStringList{"font style4", "text " + sp(12) + "Гарантия действует до ",
+                                        "font style5", "text " + endDate + " г.", "line"};
+    QCOMPARE(between, expected);
 }
 
 QTEST_MAIN(WarrantyCardTest)

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 // The main window as the master sees it: layout, menu, shortcuts.
@@ -42,10 +44,16 @@ void MainWindowTest::windowIsDesigned() {
     MainWindowFixture f;
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Zavlin"));
     // 1046 x 710 outside: the frame and title bar of the system's style (8 and 34 pixels,
-    // as for the dialogs) come off; the menu bar and every control stay inside.
-    QCOMPARE(f.form->size(), QSize(1038, 676));
+    // as for the dialogs) come off; the menu bar and every control stay inside. The status
+    // bar under the grid adds its 20 pixels below all of them.
+    QCOMPARE(f.form->size(), QSize(1038, 676 + 20));
+    f.form->layout()->activate();
+    QCOMPARE(f.form->statusBar->geometry(), QRect(0, 676, 1038, 20));
+    QCOMPARE(f.form->centralWidget()->geometry(),
+             QRect(0, f.form->menuBar()->sizeHint().height(), 1038,
+                   676 - f.form->menuBar()->sizeHint().height()));
     const QRect inside(0, 0, f.form->width(),
-                       f.form->height() - f.form->menuBar()->sizeHint().height());
+                       f.form->height() - f.form->menuBar()->sizeHint().height() - 20);
     for (QWidget* control :
          f.form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->objectName() == QLatin1String("clockTimeLabel") ||

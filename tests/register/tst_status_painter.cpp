@@ -20,6 +20,7 @@ private slots:
     void movingTheBottomOfTheSelectionRepaintsBothRows();
     void writingTheStateRepaintsTheWholeRow_data();
     void writingTheStateRepaintsTheWholeRow();
+    void phoneUnderWarrantyIsMarkedInItsNumberCell();
 };
 
 namespace {
@@ -148,6 +149,46 @@ void StatusPainterTest::renderedTextStandsAtTheCellCorner() {
     QVERIFY(hasInk(cell.right() - 1));
     const QRect next = grid.visualRect(grid.model()->index(0, ColPhone));
     QCOMPARE(image.pixelColor(next.left() + 30, next.bottom() - 2), yellow);
+}
+
+// The mark sits in the number cell's bottom right corner, below the number, in the row's text
+// colour; the rest of the cell keeps the row's state colour.
+void StatusPainterTest::phoneUnderWarrantyIsMarkedInItsNumberCell() {
+    MainWindowFixture f; // today is 22.12.2026
+    // One month each: through 22.01.2027, through 21.12.2026, and a receipt still in repair.
+    f.addReceipt({}, QStringLiteral("OK"), QStringLiteral("22.12.2026")); // row 1
+    f.addReceipt({}, QStringLiteral("OK"), QStringLiteral("21.11.2026")); // row 2: ended
+    f.addReceipt({}, QStringLiteral("OK"), QStringLiteral("22.12.2026")); // row 3: selected
+    f.addReceipt({}, QStringLiteral("-"));                                // row 4: in repair
+    for (const int row : {1, 2, 3, 4})
+        f.form->setCell(ColWarranty, row, QStringLiteral("1 месяц"));
+    ReceiptGrid& grid = f.form->grid();
+    f.form->resize(1046, 730);
+    grid.selectGridRow(3);
+    const auto pixels = [&](int row) {
+        const QImage image = grid.viewport()->grab().toImage();
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, ColReceiptNo));
+        return std::pair{image.pixelColor(cell.right() - 1, cell.bottom() - 1),
+                         image.pixelColor(cell.left() + 20, cell.bottom() - 1)};
+    };
+    const auto [markOn1, fillOf1] = pixels(1);
+    QCOMPARE(markOn1, QColor(Qt::black));
+    QVERIFY(fillOf1 != QColor(Qt::black));
+    const auto [cornerOf2, fillOf2] = pixels(2);
+    QCOMPARE(cornerOf2, fillOf2); // ended on 21.12.2026: no mark
+    QCOMPARE(fillOf2, fillOf1);   // both in the issued colour
+    const auto [markOn3, fillOf3] = pixels(3);
+    QCOMPARE(markOn3, QColor(Qt::white));
+    QCOMPARE(fillOf3, QColor(0, 0, 255));
+    const auto [cornerOf4, fillOf4] = pixels(4);
+    QCOMPARE(cornerOf4, QColor(255, 255, 0)); // not issued: no warranty, no mark
+    QCOMPARE(fillOf4, QColor(255, 255, 0));
+
+    // The period written later marks the row at once; the receipt's end date passing unmarks it.
+    f.form->setCell(ColWarranty, 2, QStringLiteral("3 месяца"));
+    QCOMPARE(pixels(2).first, QColor(Qt::black));
+    f.clock.set(QDateTime(QDate(2027, 1, 23), QTime(0, 0, 1)));
+    QTRY_COMPARE(pixels(1).first, pixels(1).second);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/colour_value.h"
 #include "register/main_window.h"
+#include "register/receipt_columns.h"
+#include "register/receipt_grid.h"
 #include "settings/general_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_dialogs.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // The general settings dialog over a main window in an empty working directory; the
@@ -27,6 +30,7 @@ private slots:
     void swatchOpensTheColourDialog();
     void okAppliesEverything();
     void okKeepsSystemColoursAsTheyWere();
+    void okShowsTheNewColoursAtOnce();
     void okStoresTheCurrencyOnlyWithReceipts_data();
     void okStoresTheCurrencyOnlyWithReceipts();
     void colourFileFailureKeepsTheDialogOpen();
@@ -265,6 +269,39 @@ void GeneralSettingsTest::okKeepsSystemColoursAsTheyWere() {
     QCOMPARE(f.main.colours.issued, 0xFF00000Bu);
     QCOMPARE(f.main.colours.ready, 0xFF00000Fu);
     QCOMPARE(f.main.colours.rowFill, quint8(1));
+}
+
+// What the screen shows of a grid row: the colour in its cell's bottom right corner, where no
+// letter reaches, read from the window's back buffer rather than painted anew.
+static QColor shownRowColour(MainWindow& main, int gridRow) {
+    ReceiptGrid& grid = main.grid();
+    const QRect cell = grid.visualRect(main.table().index(gridRow - 1, 0));
+    const QPoint corner = grid.viewport()->mapTo(&main, cell.bottomRight() - QPoint(3, 3));
+    const QImage shown = main.screen()->grabWindow(main.winId()).toImage();
+    return shown.pixelColor(corner * shown.devicePixelRatio());
+}
+
+void GeneralSettingsTest::okShowsTheNewColoursAtOnce() {
+    Fixture f;
+    // Two phones in repair; the first row is the selection's bottom and stays blue.
+    for (int row = 1; row <= 2; ++row) {
+        f.main.setCell(ColReceiptNo, row, QString::number(row));
+        f.main.setCell(ColReady, row, QStringLiteral("-"));
+    }
+    f.main.RecordCount = 2;
+    f.main.refreshGrid();
+    f.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+    QTRY_COMPARE(shownRowColour(f.main, 2), QColor(Qt::yellow));
+    // "Ок" itself must bring the colours to the grid: the main window coming to the front
+    // again when the dialog closes repaints it on some systems only, so the dialog's step
+    // runs here with the main window staying in front all along.
+    f.form.openFromMainWindow(); // no modal run: the swatches are filled, nothing is shown
+    f.form.inRepairSwatch->setValue(valueFromColour(QColor(0, 0, 200)));
+    f.form.okButton->click();
+    QCOMPARE(f.main.colours.inRepair, valueFromColour(QColor(0, 0, 200)));
+    QTRY_COMPARE(shownRowColour(f.main, 2), QColor(0, 0, 200));
+    f.main.hide();
 }
 
 void GeneralSettingsTest::cancelAppliesNothing() {
