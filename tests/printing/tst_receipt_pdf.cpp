@@ -99,13 +99,19 @@ void ReceiptPdfTest::copiesArePrintedOnAPdfFile() {
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(shop.dir.file(QStringLiteral("single.pdf")));
+    const auto chooseFile = [&shop](const QString& name) {
+        shop.ui.onPrinter = [path = shop.dir.file(name)](QPrinter& chosen) {
+            chosen.setOutputFileName(path);
+        };
+    };
+    chooseFile(QStringLiteral("single.pdf"));
     printer.setCopyCount(1);
     shop.printFromMenu();
     const PdfText single = pdfText(shop.dir.file(QStringLiteral("single.pdf")));
+    QVERIFY(single.pages > 0);
 
     const QString pdf = shop.dir.file(QStringLiteral("copies.pdf"));
-    printer.setOutputFileName(pdf);
+    chooseFile(QStringLiteral("copies.pdf"));
     printer.setCopyCount(copies);
     QVERIFY(!printer.supportsMultipleCopies());
     shop.printFromMenu();
