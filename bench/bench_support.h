@@ -35,6 +35,7 @@ public:
                                              QWidget*) override {
         return {};
     }
+    QString chooseFolder(const QString&, QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 };
 

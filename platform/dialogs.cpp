@@ -93,6 +93,9 @@ public:
         return SaveChoice{dialog.selectedFiles().constFirst(),
                           std::max(0, int(types.indexOf(dialog.selectedNameFilter())))};
     }
+    QString chooseFolder(const QString& initial, QWidget* parent) override {
+        return QFileDialog::getExistingDirectory(parent, QString(), initial);
+    }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 

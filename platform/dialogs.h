@@ -5,6 +5,7 @@
 // the namespace of the windows' Designer forms.
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -47,6 +48,8 @@ public:
     virtual std::optional<SaveChoice> chooseSaveFile(const QString& caption,
                                                      const QString& suggestedPath,
                                                      const QStringList& types, QWidget* parent) = 0;
+    // The system folder dialog, opening at `initial`; an empty text when cancelled.
+    virtual QString chooseFolder(const QString& initial, QWidget* parent) = 0;
     // The shell's "open" action on an address.
     virtual void openUrl(const QUrl& url) = 0;
 };

@@ -39,7 +39,13 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
     return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
+QRecursiveMutex& registerFilesMutex() {
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
 WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer) {
+    const RegisterFilesLock lock(&registerFilesMutex());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, describe(file, "Не удалось создать файл")};

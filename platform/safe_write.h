@@ -7,6 +7,8 @@
 // a full disk, putting a truncated file in place. So the temporary file's size on disk is
 // compared with the bytes handed to it before it may replace anything.
 #include <QByteArray>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QString>
 #include <functional>
 
@@ -23,6 +25,14 @@ struct WriteResult {
 using DeviceWriter = std::function<bool(QIODevice& device)>;
 WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer);
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Held by every replacement of a file (writeFileAtomically takes it for its whole run) and by
+// whoever must read several of the register's files as one state, such as the backup taking
+// its snapshot: such a reader never sees a file while a save is replacing it. A save that
+// writes a file in place rather than through writeFileAtomically must hold it too. Recursive,
+// so that an operation holding it may still save through writeFileAtomically.
+QRecursiveMutex& registerFilesMutex();
+using RegisterFilesLock = QMutexLocker<QRecursiveMutex>;
 
 // One write whose byte count is checked: false unless every byte was taken.
 bool writeAll(QIODevice& device, QByteArrayView bytes);

@@ -176,6 +176,7 @@ void MainWindow::connectMenu() {
     bind(receiptSettingsAction, installed(commands.receiptSettings));
     bind(warrantyTermsAction, installed(commands.warrantyTerms));
     bind(generalSettingsAction, installed(commands.generalSettings));
+    bind(backupsAction, installed(commands.backups));
     bind(aboutAction, installed(commands.about));
     bind(exitAction, [this] { exitProgram(); });
 }

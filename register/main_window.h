@@ -63,6 +63,9 @@ public:
     // The status bar's word on the warranty of the receipt in CurrentRow, as of today; the
     // menu's hint stays while one shows and the warranty's word returns after it.
     void showWarrantyStatus();
+    // The start-up's loadRegister read the whole of base.dat: only such a register is copied
+    // into the backups.
+    bool registerReadWhole() const { return m_registerReadWhole; }
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
@@ -84,6 +87,7 @@ public:
         std::function<void()> receiptSettings; // "Квитанция"
         std::function<void()> warrantyTerms;   // "Гарантийный талон"
         std::function<void()> generalSettings; // "Общее настройки"
+        std::function<void()> backups;         // "Резервные копии…"
         std::function<void()> about;           // "О программе", F2
     } commands;
 
@@ -127,4 +131,5 @@ private:
     bool m_settingsLoaded = false;
     QString m_warrantyStatus; // what the status bar says of CurrentRow's warranty
     bool m_showingHint = false;
+    bool m_registerReadWhole = false;
 };

@@ -81,6 +81,7 @@ void MainWindow::loadRegister() {
                             int(std::min(file.size() / registerfile::RecordSize, MaxReservedRows)));
     const bool whole = opened && readRegisterCells(file, appendRow, last);
     file.close();
+    m_registerReadWhole = whole;
     if (!whole) {
         if (QFileInfo::exists(path))
             keepUnreadRegister(path);

@@ -11,6 +11,8 @@
 // the way the other dialogs' "OK" opens them; a window that nothing opened is shown directly.
 // Nothing here knows a window's controls, so the pictures follow the windows as they grow.
 #include "app/program.h"
+#include "backup/backup_keeper.h"
+#include "backup/backup_window.h"
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
 #include "platform/clock.h"
@@ -129,6 +131,7 @@ public:
         say(QStringLiteral("exporting to ") + csvFile);
         return SaveChoice{csvFile, 0};
     }
+    QString chooseFolder(const QString&, QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 
 private:
@@ -307,6 +310,7 @@ int main(int argc, char* argv[]) {
         fillSample(main);
     }
     main.show();
+    program.backupKeeper->waitForCopies(); // the start-up copy, for the backup window's list
     letEventsRun(700); // the clock ticks and the deferred step runs
     const auto select = [&main](int row) {
         try {
@@ -328,7 +332,7 @@ int main(int argc, char* argv[]) {
         std::function<void()> command;
         QString commandName;
     };
-    // The ten windows in the program's order, with the main window's command that opens each.
+    // The windows in the program's order, with the main window's command that opens each.
     const std::vector<Window> windows = {
         {program.newReceiptDialog, c.newReceipt, QStringLiteral("new receipt")},
         {program.editIssueDialog, c.editAndIssue, QStringLiteral("edit and issue")},
@@ -343,6 +347,7 @@ int main(int argc, char* argv[]) {
          QStringLiteral("warranty card prompt")},
         {program.warrantyTerms, c.warrantyTerms, QStringLiteral("warranty terms")},
         {program.generalSettings, c.generalSettings, QStringLiteral("general settings")},
+        {program.backupWindow, c.backups, QStringLiteral("backups")},
     };
     for (const Window& w : windows) {
         if (w.command)

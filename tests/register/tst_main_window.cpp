@@ -173,6 +173,9 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("generalSettingsAction") << "generalSettingsAction"
                                            << "Настройки"
                                            << "Общее настройки" << QKeySequence() << true;
+    QTest::newRow("backupsAction") << "backupsAction"
+                                   << "Настройки"
+                                   << "Резервные копии…" << QKeySequence() << true;
     QTest::newRow("aboutAction") << "aboutAction"
                                  << ""
                                  << "О программе" << QKeySequence("F2") << true;
@@ -228,7 +231,8 @@ void MainWindowTest::menuOrder() {
         QCOMPARE(item->isSeparator(), item->objectName() == QLatin1String("actionsSeparator"));
     QCOMPARE(
         names(f.form->settingsMenu->actions()),
-        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction"}));
+        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction",
+                     "backupsAction"}));
 }
 
 void MainWindowTest::menuItemsRunTheirCommands_data() {
@@ -248,6 +252,8 @@ void MainWindowTest::menuItemsRunTheirCommands_data() {
                                            << "warrantyTerms";
     QTest::newRow("general settings action") << "generalSettingsAction"
                                              << "generalSettings";
+    QTest::newRow("backups action") << "backupsAction"
+                                    << "backups";
     QTest::newRow("about action") << "aboutAction"
                                   << "about";
     QTest::newRow("new receipt button") << "newReceiptButton"
@@ -274,6 +280,7 @@ void MainWindowTest::menuItemsRunTheirCommands() {
     c.warrantyTerms = record("warrantyTerms");
     c.generalSettings = record("generalSettings");
     c.about = record("about");
+    c.backups = record("backups");
     if (auto* action = f.form->findChild<QAction*>(name))
         action->trigger();
     else

@@ -77,6 +77,11 @@ std::optional<SaveChoice> RecordingDialogs::chooseSaveFile(const QString& captio
     return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.dequeue();
 }
 
+QString RecordingDialogs::chooseFolder(const QString&, QWidget*) {
+    calls << QStringLiteral("folder");
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+}
+
 void RecordingDialogs::openUrl(const QUrl& url) {
     calls << QStringLiteral("open: ") + url.toString();
     openedUrls << url;

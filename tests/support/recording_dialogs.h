@@ -14,7 +14,8 @@ public:
     ~RecordingDialogs() override; // and puts the real dialogs back
 
     // What was asked, in order, as "message: <text>", "confirm: <text>", "error: <text>",
-    // "modal: <objectName>", "font", "colour", "printer", "save: <caption>|<path>", "open: <url>".
+    // "modal: <objectName>", "font", "colour", "printer", "save: <caption>|<path>", "folder",
+    // "open: <url>".
     QStringList calls;
     QStringList messages() const;
     QStringList errors() const;
@@ -28,6 +29,7 @@ public:
     // "save: <caption>|<suggested path>"; the types offered by the last save dialog.
     QQueue<std::optional<SaveChoice>> saveAnswers;
     QStringList saveTypes;
+    QQueue<QString> folderAnswers; // an empty text is a cancelled folder dialog
     // Runs instead of exec() for a modal window, with the window visible; returns its result.
     std::function<int(QDialog&)> onModal;
     QList<QUrl> openedUrls;
@@ -43,5 +45,6 @@ public:
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     std::optional<SaveChoice> chooseSaveFile(const QString& caption, const QString& suggestedPath,
                                              const QStringList& types, QWidget* parent) override;
+    QString chooseFolder(const QString& initial, QWidget* parent) override;
     void openUrl(const QUrl& url) override;
 };
