@@ -1,6 +1,7 @@
 #include "platform/file_names.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString resolveFileName(const QString& name) {
     const QDir dir = QDir::current();
@@ -63,4 +64,12 @@ QString freeFilePath(const QString& folder, const QString& stem, const QString& 
     for (int n = 2; nameTaken(dir, name); ++n)
         name = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
     return dir.filePath(name);
+}
+
+QString freeBackupName(const QString& name) {
+    const QString base = name + QStringLiteral(".bak");
+    QString backup = base;
+    for (int n = 1; QFileInfo::exists(resolveFileName(backup)); ++n)
+        backup = base + QString::number(n);
+    return resolveFileName(backup);
 }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 class StatusPainter;
+struct RegisterSettings;
 
 // The controls, the menu and their places are the form's (main_window.ui); the class gives
 // them the pictures, the receipt table, the timers and the wiring. The labels that carry
@@ -118,6 +119,7 @@ private:
     void completeControls();  // what the form cannot hold: place, pictures, table, timers
     void prepareTimers();     // both timers, before startUp's steps
     void putLoadedSettings(); // the deferred step's first four steps
+    void takeLoadedSettings(const RegisterSettings& last); // the register's, from its file
     void connectControls();
     void selectFoundRow(int row);
     void connectMenu();

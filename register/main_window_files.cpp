@@ -14,27 +14,18 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 const QString RegisterFileName = QStringLiteral("base.dat");
 const QString FontFileName = QStringLiteral("font.dat");
 const QString ColourFileName = QStringLiteral("color.dat");
 
-// "base.dat.bak", or the first of "base.dat.bak1", "base.dat.bak2", ... not taken in any
-// letter case.
-QString freeBackupName() {
-    const QString base = RegisterFileName + QStringLiteral(".bak");
-    QString name = base;
-    for (int n = 1; QFileInfo::exists(resolveFileName(name)); ++n)
-        name = base + QString::number(n);
-    return resolveFileName(name);
-}
-
 // The table holds at most part of this file, and the next save would replace it: keep the
 // file whole beside it. A file that cannot even be read is moved aside instead, which needs
 // no reading; either way the next save cannot destroy it.
 void keepUnreadRegister(const QString& registerPath) {
-    const QString backup = freeBackupName();
+    const QString backup = freeBackupName(RegisterFileName);
     if (!QFile::copy(registerPath, backup))
         QFile::rename(registerPath, backup);
 }
@@ -68,9 +59,18 @@ void MainWindow::loadRegister() {
     const QString path = resolveFileName(RegisterFileName);
     QFile file(path);
     RegisterSettings last;
+    qint64 largestNumber = 0;
+    bool numberMissing = false;
+    int rowsRead = 0;
     const auto appendRow = [&](const RecordCells& cells) {
         m_table.setRowCells(RecordCount + 1, cells);
         ++RecordCount;
+        ++rowsRead;
+        bool isNumber = false;
+        const qint64 number = cells[ColReceiptNo].toLongLong(&isNumber);
+        if (isNumber)
+            largestNumber = std::max(largestNumber, number);
+        numberMissing |= cells[ColReceiptNo].isEmpty();
     };
     const bool opened = file.open(QIODevice::ReadOnly);
     // Room for the rows the file holds, so the table does not regrow while loading; capped, so
@@ -82,21 +82,32 @@ void MainWindow::loadRegister() {
     const bool whole = opened && readRegisterCells(file, appendRow, last);
     file.close();
     m_registerReadWhole = whole;
-    if (!whole) {
-        if (QFileInfo::exists(path))
-            keepUnreadRegister(path);
+    // A save writes the rows up to the first empty receipt number, so a register with one
+    // would lose the records from there on: it is kept like a register read only in part.
+    if ((!whole || numberMissing) && QFileInfo::exists(path))
+        keepUnreadRegister(path);
+    if (!whole)
         dialogs().message(QStringLiteral("Ошибка при открытии базы."));
+    // Nothing read: the settings and the counters stay as they were.
+    if (!whole && rowsRead == 0)
         return;
-    }
+    // Read in part, the settings are the last whole record's; the next number then also
+    // passes every number loaded, so no receipt number is handed out twice.
+    takeLoadedSettings(last);
+    if (!whole)
+        NextReceiptNo = qint32(std::clamp<qint64>(largestNumber + 1, NextReceiptNo, INT32_MAX));
+    m_settingsLoaded = true;
+    deferredStepTimer->start();
+    refreshGrid();
+}
+
+void MainWindow::takeLoadedSettings(const RegisterSettings& last) {
     FirmInfo = last.firmInfo;
     MasterName = last.masterName;
     MasterContacts = last.masterContacts;
     ReceiptTitle = last.receiptTitle;
     Currency = last.currency;
     NextReceiptNo = last.nextReceiptNo == 0 ? 1 : last.nextReceiptNo;
-    m_settingsLoaded = true;
-    deferredStepTimer->start();
-    refreshGrid();
 }
 
 void MainWindow::saveFonts() {

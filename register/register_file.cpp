@@ -158,8 +158,7 @@ bool readRegisterCells(QIODevice& device, const std::function<void(const RecordC
         std::memcpy(last, bytes, RecordSize);
         any = true;
     });
-    if (whole)
-        lastSettings = any ? decodeSettings(last) : RegisterSettings{};
+    lastSettings = any ? decodeSettings(last) : RegisterSettings{};
     return whole;
 }
 

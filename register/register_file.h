@@ -60,8 +60,8 @@ ReceiptRecord decodeReceiptRecord(QByteArrayView bytes); // bytes.size() == Reco
 bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecord&)>& take);
 
 // The same, for loading a table: hands over only the cells of each record and decodes the
-// settings of the last record alone (they are the ones that count), into `lastSettings` when
-// the whole device was read.
+// settings of the last whole record alone (they are the ones that count) into `lastSettings`,
+// also when the device ended part-way; with no whole record they are empty.
 using RecordCells = std::array<QString, ColumnCount>;
 bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
                        RegisterSettings& lastSettings);

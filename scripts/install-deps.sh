@@ -8,6 +8,7 @@ packages=(
   fonts-liberation
   xvfb xauth
   poppler-utils
+  file lintian desktop-file-utils
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf
   libsqlite3-dev
