@@ -65,6 +65,7 @@ void Program::connectCommands() {
     c.editAndIssue = [this] { editIssueDialog->loadAndShow(); };
     c.printReceipt = [this] { receiptPrompt->printFromMenu(); };
     c.report = [this] { reportWindow->openFromMainWindow(); };
+    c.exportCsv = [this] { reportWindow->exportRegister(); };
     c.receiptSettings = [this] { receiptSettings->openFromMainWindow(); };
     c.warrantyTerms = [this] { warrantyTerms->openFromMainWindow(); };
     c.generalSettings = [this] { generalSettings->openFromMainWindow(); };

@@ -170,6 +170,7 @@ void MainWindow::connectMenu() {
     bind(deleteAction, [this] { deleteSelectedReceipt(); });
     bind(reportAction, installed(commands.report));
     bind(printAction, installed(commands.printReceipt));
+    bind(exportCsvAction, installed(commands.exportCsv));
     // The form keeps these two in the menu hidden and disabled: bound to their operations,
     // and never run.
     bind(saveAction, [this] { saveRegister(); });

@@ -91,6 +91,7 @@ public:
         std::function<void()> editAndIssue;    // double click, "Выдать"
         std::function<void()> printReceipt;    // "Печать", Ctrl+P
         std::function<void()> report;          // "Отчеты", F1
+        std::function<void()> exportCsv;       // "Экспорт в CSV…"
         std::function<void()> receiptSettings; // "Квитанция"
         std::function<void()> warrantyTerms;   // "Гарантийный талон"
         std::function<void()> generalSettings; // "Общее настройки"

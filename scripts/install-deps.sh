@@ -13,6 +13,8 @@ packages=(
   cups printer-driver-cups-pdf
   libsqlite3-dev
   locales
+  # The CSV tests read the exported files back with Python's own csv module.
+  python3
 )
 
 missing=()

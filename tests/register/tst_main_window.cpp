@@ -155,6 +155,9 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("printAction") << "printAction"
                                  << "Действия"
                                  << "Печать" << QKeySequence("Ctrl+P") << true;
+    QTest::newRow("exportCsvAction") << "exportCsvAction"
+                                     << "Действия"
+                                     << "Экспорт в CSV…" << QKeySequence() << true;
     QTest::newRow("saveAction") << "saveAction"
                                 << "Действия"
                                 << "Сохранить" << QKeySequence("Ctrl+S") << false;
@@ -223,7 +226,7 @@ void MainWindowTest::menuOrder() {
     const QList<QAction*> actions = f.form->actionsMenu->actions();
     QCOMPARE(names(actions),
              (QStringList{"newReceiptAction", "deleteAction", "reportAction", "actionsSeparator",
-                          "printAction", "saveAction", "loadAction"}));
+                          "printAction", "exportCsvAction", "saveAction", "loadAction"}));
     for (const QAction* item : actions)
         QCOMPARE(item->isSeparator(), item->objectName() == QLatin1String("actionsSeparator"));
     QCOMPARE(
@@ -241,6 +244,8 @@ void MainWindowTest::menuItemsRunTheirCommands_data() {
                                    << "report";
     QTest::newRow("print action") << "printAction"
                                   << "printReceipt";
+    QTest::newRow("export action") << "exportCsvAction"
+                                   << "exportCsv";
     QTest::newRow("receipt settings action") << "receiptSettingsAction"
                                              << "receiptSettings";
     QTest::newRow("warranty terms action") << "warrantyTermsAction"
@@ -270,6 +275,7 @@ void MainWindowTest::menuItemsRunTheirCommands() {
     c.editAndIssue = record("editAndIssue");
     c.printReceipt = record("printReceipt");
     c.report = record("report");
+    c.exportCsv = record("exportCsv");
     c.receiptSettings = record("receiptSettings");
     c.warrantyTerms = record("warrantyTerms");
     c.generalSettings = record("generalSettings");
