@@ -227,7 +227,7 @@ void NewReceiptDialog::appendReceipt(const NewReceiptEntries& e) {
     otherManufacturerEdit->hide();
     ++m_main.RecordCount;
     ++m_main.NextReceiptNo;
-    m_main.saveRegister();
+    m_main.saveNewReceipt(row);
     m_main.refreshGrid();
     if (m_showPrintPrompt)
         m_showPrintPrompt(*this);

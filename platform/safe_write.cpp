@@ -19,21 +19,22 @@ qint64 sizeOnDisk(const QSaveFile& file) {
     return status.st_size;
 }
 
-// QSaveFile::commit() syncs the file to disk but ignores a failure (it takes it for "not
-// supported") and replaces the old file all the same. A failed sync means the new bytes may
-// never reach the disk, so the old file must stay: sync here, where the failure is seen.
-QString syncFailure(const QSaveFile& file) {
-    if (::fdatasync(file.handle()) == 0 || errno == EINVAL || errno == EROFS)
-        return {};
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 QString describe(const QSaveFile& file, const char* fallback) {
     const QString error = file.errorString();
     return error.isEmpty() || error == QLatin1String("Unknown error") ? QString::fromUtf8(fallback)
                                                                       : error;
 }
 } // namespace
+
+// QSaveFile::commit() syncs the file to disk but ignores a failure (it takes it for "not
+// supported") and replaces the old file all the same. A failed sync means the new bytes may
+// never reach the disk, so the old file must stay: the saves sync here, where the failure is
+// seen.
+QString syncFailure(const QFileDevice& file) {
+    if (::fdatasync(file.handle()) == 0 || errno == EINVAL || errno == EROFS)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 bool writeAll(QIODevice& device, QByteArrayView bytes) {
     return device.write(bytes.data(), bytes.size()) == bytes.size();

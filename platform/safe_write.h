@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 
 struct WriteResult {
@@ -36,6 +37,11 @@ using RegisterFilesLock = QMutexLocker<QRecursiveMutex>;
 
 // One write whose byte count is checked: false unless every byte was taken.
 bool writeAll(QIODevice& device, QByteArrayView bytes);
+
+// Puts what was written to the open file onto the disk: the empty text when it is there, else
+// the system's description of the failure. A file system that cannot sync (EINVAL, EROFS)
+// counts as synced.
+QString syncFailure(const QFileDevice& file);
 
 // For the file writes that have no failure handling of their own: a failed write becomes a
 // ProgramError carrying the system's description, for the program-wide error display.

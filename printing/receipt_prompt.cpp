@@ -143,7 +143,7 @@ bool ReceiptPrompt::printRow(PrintDialog& dialog, int row) {
 // save, and the receipt would show as never printed: it is saved at once.
 void ReceiptPrompt::mark(int row, const QString& mark) {
     m_main.setCell(ColReceiptPrinted, row, mark);
-    m_main.saveRegister();
+    m_main.saveReceipt(row);
 }
 
 ReceiptStyles ReceiptPrompt::receiptStyles() const {

@@ -5,6 +5,7 @@
 #include "platform/program_error.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
+#include "register/register_file_store.h"
 #include "register/search.h"
 #include "register/status_painter.h"
 
@@ -86,7 +87,8 @@ private:
 };
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_store(std::make_unique<RegisterFileStore>()) {
     setupUi(this);
     applyFormDesign(*this);
     completeControls();
@@ -251,7 +253,7 @@ void MainWindow::deleteSelectedReceipt() {
             setCell(c, r + 1, QString());
         }
     }
-    saveRegister();
+    saveDeletedReceipt(CurrentRow);
     refreshGrid();
 }
 

@@ -7,11 +7,13 @@
 #include "register/colour_record.h"
 #include "register/font_record.h"
 #include "register/receipt_table.h"
+#include "register/register_store.h"
 
 #include "ui_main_window.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -54,7 +56,12 @@ public:
     FontRecord fontRecord; // the in-memory font record
 
     // ---- the main window's own operations ----
+    // After a change of the table, each stores what changed: the whole table (the settings
+    // changed), a receipt added as the last row, or one row changed in place.
     void saveRegister();
+    void saveNewReceipt(int row);
+    void saveReceipt(int row);
+    void saveDeletedReceipt(int row); // the rows below it have moved up
     void loadRegister();
     void saveFonts();
     void loadFonts();
@@ -127,7 +134,11 @@ private:
     void followWarrantyCells();
     void showStatusText(const QString& text);
 
+    RegisterRows registerRows() const; // the table and the settings, as a save stores them
+    void storeChange(const std::function<bool(RegisterStore&, const RegisterRows&)>& change);
+
     ReceiptTable m_table;
+    std::unique_ptr<RegisterStore> m_store; // how the table's changes reach the disk
     StatusPainter* m_painter = nullptr;
     // loadRegister or loadFonts succeeded: the deferred step has values to put.
     bool m_settingsLoaded = false;

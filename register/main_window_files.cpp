@@ -7,6 +7,7 @@
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
 #include "register/register_file.h"
+#include "register/register_file_store.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,31 +32,47 @@ void keepUnreadRegister(const QString& registerPath) {
 }
 } // namespace
 
-void MainWindow::saveRegister() {
+RegisterRows MainWindow::registerRows() const {
     const QString currency = attached.currencyField ? attached.currencyField->text() : Currency;
-    const RegisterSettings settings{FirmInfo,     MasterName, MasterContacts,
-                                    ReceiptTitle, currency,   NextReceiptNo};
-    int row = 1;
-    const auto nextRow = [&]() -> const RecordCells* {
-        const RecordCells* cells = m_table.storedRow(row);
-        if (!cells || (*cells)[ColReceiptNo].isEmpty())
-            return nullptr;
-        ++row;
-        return cells;
-    };
-    const WriteResult result =
-        writeFileAtomically(resolveFileName(RegisterFileName), [&](QIODevice& device) {
-            return writeRegisterRows(device, settings, nextRow);
-        });
-    if (!result) {
+    return {m_table, {FirmInfo, MasterName, MasterContacts, ReceiptTitle, currency, NextReceiptNo}};
+}
+
+void MainWindow::storeChange(
+    const std::function<bool(RegisterStore&, const RegisterRows&)>& change) {
+    const RegisterRows rows = registerRows();
+    if (!change(*m_store, rows)) {
         dialogs().message(QStringLiteral("Ошибка при сохраниении базы"));
         return;
     }
-    if (row > 1)
-        Currency = currency.left(registerfile::MaxTextLength);
+    if (rows.row(1))
+        Currency = rows.settings().currency.left(registerfile::MaxTextLength);
+}
+
+void MainWindow::saveRegister() {
+    storeChange(
+        [](RegisterStore& store, const RegisterRows& rows) { return store.replaceAll(rows); });
+}
+
+void MainWindow::saveNewReceipt(int row) {
+    storeChange([row](RegisterStore& store, const RegisterRows& rows) {
+        return store.appendReceipt(rows, row);
+    });
+}
+
+void MainWindow::saveReceipt(int row) {
+    storeChange([row](RegisterStore& store, const RegisterRows& rows) {
+        return store.rewriteReceipt(rows, row);
+    });
+}
+
+void MainWindow::saveDeletedReceipt(int row) {
+    storeChange([row](RegisterStore& store, const RegisterRows& rows) {
+        return store.deleteReceipt(rows, row);
+    });
 }
 
 void MainWindow::loadRegister() {
+    m_store->recover();
     const QString path = resolveFileName(RegisterFileName);
     QFile file(path);
     RegisterSettings last;
@@ -79,7 +96,8 @@ void MainWindow::loadRegister() {
     if (opened)
         m_table.reserveRows(RecordCount + 2 +
                             int(std::min(file.size() / registerfile::RecordSize, MaxReservedRows)));
-    const bool whole = opened && readRegisterCells(file, appendRow, last);
+    bool asSaved = false;
+    const bool whole = opened && readRegisterCells(file, appendRow, last, &asSaved);
     file.close();
     m_registerReadWhole = whole;
     // A save writes the rows up to the first empty receipt number, so a register with one
@@ -94,6 +112,10 @@ void MainWindow::loadRegister() {
     // Read in part, the settings are the last whole record's; the next number then also
     // passes every number loaded, so no receipt number is handed out twice.
     takeLoadedSettings(last);
+    // Only a register read whole, as a save writes it, may from now on be changed record by
+    // record; any other is stored whole by the next save.
+    if (whole)
+        m_store->loaded(RegisterRows(m_table, last), asSaved);
     if (!whole)
         NextReceiptNo = qint32(std::clamp<qint64>(largestNumber + 1, NextReceiptNo, INT32_MAX));
     m_settingsLoaded = true;
