@@ -165,6 +165,8 @@ bool RegisterFileStore::replaceAll(const RegisterRows& rows) {
 // register is checked to be the size last stored, so a file changed behind the program's back
 // is replaced whole by the next save instead of being patched.
 bool RegisterFileStore::writeRecordJournaled(const Entry& given, QFile& file) {
+    // A backup's snapshot must never read the register with a record half written in place.
+    const RegisterFilesLock lock(&registerFilesMutex());
     Entry entry = given;
     m_holdsTable = false; // until the record is on the disk
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
