@@ -15,7 +15,5 @@ int main(int argc, char* argv[]) {
         dialogs().message(registerLockedMessage());
         return 1;
     }
-    Program program;
-    program.mainWindow->show();
-    return application.exec();
+    return runProgram();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's ten windows, created once in their fixed order and living until the end.
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -13,6 +14,8 @@ class ReceiptSettingsDialog;
 class CardPrompt;
 class WarrantyTermsDialog;
 class GeneralSettingsDialog;
+class BackupKeeper;
+class BackupWindow;
 
 struct Program {
     Program();
@@ -31,10 +34,20 @@ struct Program {
     CardPrompt* cardPrompt = nullptr;
     WarrantyTermsDialog* warrantyTerms = nullptr;
     GeneralSettingsDialog* generalSettings = nullptr;
+    // The automatic backup copies and their window, made after the ten.
+    BackupKeeper* backupKeeper = nullptr;
+    BackupWindow* backupWindow = nullptr;
+    // A backup copy was restored: the register must be read anew, by a new Program.
+    bool reopenRequested = false;
 
 private:
     void connectCommands();
 };
+
+// Runs the program until its main window closes, starting all its windows anew each time a
+// restored backup copy asks for it; `started` (tests) is told of each start once its main
+// window is shown. Returns the event loop's result.
+int runProgram(const std::function<void(Program&)>& started = {});
 
 // Application title, icon, and Qt's own dialogs in Russian.
 void prepareApplication();

@@ -1,39 +1,19 @@
 // One report run over 100 000 receipts, beside a plain loop over the same cells: the run
 // should stay under 16 ms and within twice the plain loop.
+#include "bench/bench_support.h"
 #include "register/receipt_table.h"
 #include "reports/period_report.h"
 
-#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
 constexpr int ReceiptCount = 100000;
-
-// Issue dates spread over 2008..2026, one receipt in ten still in repair, and money cells
-// left empty now and then, as a long-used register has them.
-void fillRegister(ReceiptTable& table) {
-    QRandomGenerator random(20121);
-    for (int row = 1; row <= ReceiptCount; ++row) {
-        table.setCell(ColReceiptNo, row, QString::number(row));
-        if (random.bounded(10) == 0) {
-            table.setCell(ColCost, row, QString::number(random.bounded(3000)));
-            continue;
-        }
-        const QDate issued(2008 + random.bounded(19), 1 + random.bounded(12),
-                           1 + random.bounded(28));
-        table.setCell(ColIssued, row, issued.toString(QStringLiteral("dd.MM.yyyy")));
-        if (random.bounded(8) != 0)
-            table.setCell(ColCost, row, QString::number(random.bounded(5000)));
-        if (random.bounded(8) != 0)
-            table.setCell(ColCharged, row, QString::number(random.bounded(12000)));
-    }
-}
 } // namespace
 
 class ReportBench : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fillRegister(m_table); }
+    void initTestCase() { bench::fillIssuedReceipts(m_table, ReceiptCount); }
     void reportRun_data();
     void reportRun();
     void plainLoop_data() { reportRun_data(); }

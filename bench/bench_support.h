@@ -3,12 +3,16 @@
 // sample register (the same receipts the proof tests use) and the raw file operations the
 // register's own are measured against.
 #include "platform/dialogs.h"
+#include "register/receipt_columns.h"
+#include "register/receipt_table.h"
 #include "register/register_file.h"
 #include "tests/proof/sample_register.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <cstdio>
@@ -27,6 +31,11 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice&, QWidget*) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&, QWidget*) override { return {}; }
     bool choosePrinter(QPrinter&, QWidget*) override { return false; }
+    std::optional<SaveChoice> chooseSaveFile(const QString&, const QString&, const QStringList&,
+                                             QWidget*) override {
+        return {};
+    }
+    QString chooseFolder(const QString&, QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 };
 
@@ -70,6 +79,26 @@ inline double rawWriteMs(const QString& path, const QByteArray& bytes) {
 inline QByteArray rawRead(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Issue dates spread over 2008..2026, one receipt in ten still in repair, and money cells
+// left empty now and then, as a long-used register has them.
+inline void fillIssuedReceipts(ReceiptTable& table, int receiptCount) {
+    QRandomGenerator random(20121);
+    for (int row = 1; row <= receiptCount; ++row) {
+        table.setCell(ColReceiptNo, row, QString::number(row));
+        if (random.bounded(10) == 0) {
+            table.setCell(ColCost, row, QString::number(random.bounded(3000)));
+            continue;
+        }
+        const QDate issued(2008 + random.bounded(19), 1 + random.bounded(12),
+                           1 + random.bounded(28));
+        table.setCell(ColIssued, row, issued.toString(QStringLiteral("dd.MM.yyyy")));
+        if (random.bounded(8) != 0)
+            table.setCell(ColCost, row, QString::number(random.bounded(5000)));
+        if (random.bounded(8) != 0)
+            table.setCell(ColCharged, row, QString::number(random.bounded(12000)));
+    }
 }
 
 } // namespace bench

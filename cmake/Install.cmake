@@ -3,9 +3,12 @@
 # Installed layout (prefix /usr in the package):
 #   bin/zavlin                         the program; keeps its files in the working directory
 #   bin/zavlin-start                   starts it in the user's register folder (~/Zavlin)
+#   libexec/zavlin/zavlin-start-message  run by zavlin-start to say why it did not start it
 #   share/applications/zavlin.desktop  the menu entry, runs zavlin-start
 #   share/icons/hicolor/<n>x<n>/apps/zavlin.png
 #   share/zavlin/translations/         Qt's own Russian texts for its dialogs
+#   share/man/man1/zavlin.1.gz, zavlin-start.1.gz   the manual pages
+#   share/doc/zavlin/copyright, changelog.gz        the licences (machine-readable) and history
 # On Windows the program and its translations/ folder sit side by side, as windeployqt
 # lays them out; the program looks in both places (translationFolders in app/program.h).
 include(GNUInstallDirs)
@@ -30,8 +33,30 @@ endif()
 
 if(UNIX AND NOT APPLE)
   install(PROGRAMS packaging/zavlin-start DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # zavlin-start looks for it at ../libexec/zavlin from its own folder; nobody runs it by hand,
+  # so it stays off PATH.
+  install(TARGETS zavlin-start-message RUNTIME DESTINATION libexec/zavlin)
   install(FILES packaging/zavlin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(DIRECTORY ${ZAVLIN_ICON_FOLDER}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+  # Debian keeps the manual pages and the changelog compressed at the highest level, with
+  # no name or time stamp in the gzip header, so the same sources give the same bytes.
+  set(compressed_folder ${CMAKE_BINARY_DIR}/compressed)
+  set(compressed_files)
+  foreach(source packaging/man/zavlin.1 packaging/man/zavlin-start.1 packaging/debian/changelog)
+    get_filename_component(name ${source} NAME)
+    set(output ${compressed_folder}/${name}.gz)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_folder}
+      COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/${source} > ${output}
+      DEPENDS ${CMAKE_SOURCE_DIR}/${source} VERBATIM)
+    list(APPEND compressed_files ${output})
+  endforeach()
+  add_custom_target(zavlin_compressed_docs ALL DEPENDS ${compressed_files})
+  install(FILES ${compressed_folder}/zavlin.1.gz ${compressed_folder}/zavlin-start.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${compressed_folder}/changelog.gz packaging/debian/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zavlin)
 endif()
 
 # ---- the Debian package: cpack -G DEB in the build folder gives zavlin_<version>_<arch>.deb

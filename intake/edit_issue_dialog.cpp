@@ -140,7 +140,7 @@ void EditIssueDialog::saveChanges() {
                    issuedCell(issued, m_main.cell(ColIssued, row), m_main.TodayText));
     m_main.setCell(ColReady, row,
                    readinessMark(readyRadio->isChecked(), noRepairRadio->isChecked()));
-    m_main.saveRegister();
+    m_main.saveReceipt(row);
     if (warrantyGiven(issued, warrantyUnitBox->itemIndex()) && m_showCardPrompt)
         m_showCardPrompt(CardInputs{warrantyCountEdit, warrantyUnitBox, worksDoneEdit});
     accept();

@@ -76,6 +76,7 @@ void NewReceiptDialog::connectHandlers() {
     connect(faultBox, &EditableList::userChanged, this, [this] { faultChanged(); });
     connect(manufacturerBox, &QComboBox::editTextChanged, this, [this] { limitModelLength(); });
     connect(otherManufacturerEdit, &QLineEdit::textChanged, this, [this] { limitModelLength(); });
+    connect(modelEdit, &QLineEdit::textChanged, this, [this] { limitModelLength(); });
     connect(okButton, &QPushButton::clicked, this,
             [this] { guarded([this] { recordReceipt(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
@@ -132,10 +133,14 @@ void NewReceiptDialog::faultChanged() {
     }
 }
 
+// The limit stops typing past what the cell keeps, but never below what the box holds: a
+// longer manufacturer chosen afterwards must not cut the model already typed ("ОК" refuses
+// a model that no longer fits instead).
 void NewReceiptDialog::limitModelLength() {
     const QString manufacturer =
         composedManufacturer(manufacturerBox->currentText(), otherManufacturerEdit->text());
-    modelEdit->setMaxLength(std::max(1, StoredLength - int(manufacturer.size()) - 1));
+    const int room = modelRoom(manufacturer);
+    modelEdit->setMaxLength(std::max(room, int(modelEdit->text().size())));
 }
 
 void NewReceiptDialog::prepareAndShow() {
@@ -222,7 +227,7 @@ void NewReceiptDialog::appendReceipt(const NewReceiptEntries& e) {
     otherManufacturerEdit->hide();
     ++m_main.RecordCount;
     ++m_main.NextReceiptNo;
-    m_main.saveRegister();
+    m_main.saveNewReceipt(row);
     m_main.refreshGrid();
     if (m_showPrintPrompt)
         m_showPrintPrompt(*this);

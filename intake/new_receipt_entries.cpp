@@ -1,6 +1,9 @@
 #include "intake/new_receipt_entries.h"
 
 #include "register/receipt_columns.h"
+#include "register/register_file.h"
+
+#include <algorithm>
 
 namespace intake {
 
@@ -43,6 +46,15 @@ QString faultMissingMessage() {
     return QStringLiteral("Введите неисправность");
 }
 
+QString modelTooLongMessage() {
+    return QStringLiteral("Производитель и модель вместе длиннее 50 символов. "
+                          "Сократите модель телефона.");
+}
+
+int modelRoom(const QString& manufacturer) {
+    return std::max(1, registerfile::MaxTextLength - int(manufacturer.size()) - 1);
+}
+
 std::optional<FailedCheck> firstFailedCheck(const NewReceiptEntries& e) {
     if (e.client.isEmpty())
         return FailedCheck{IntakeBox::Client, clientMissingMessage()};
@@ -56,6 +68,9 @@ std::optional<FailedCheck> firstFailedCheck(const NewReceiptEntries& e) {
         return FailedCheck{IntakeBox::Imei, imeiMissingMessage()};
     if (e.faultTyped.isEmpty() && e.faultList == OtherFault)
         return FailedCheck{IntakeBox::FaultTyped, faultMissingMessage()};
+    const QString manufacturer = composedManufacturer(e.manufacturerList, e.manufacturerTyped);
+    if (manufacturer.size() + 1 + e.model.size() > registerfile::MaxTextLength)
+        return FailedCheck{IntakeBox::Model, modelTooLongMessage()};
     return std::nullopt;
 }
 

@@ -46,9 +46,16 @@ QString manufacturerMissingMessage();
 QString modelMissingMessage();
 QString imeiMissingMessage();
 QString faultMissingMessage();
+QString modelTooLongMessage();
+
+// How many characters of model the cell keeps beside this manufacturer and its blank; at
+// least one.
+int modelRoom(const QString& manufacturer);
 
 // The first of the six checks that fails, or nullopt when the receipt may be written.
-// A box is empty only when it has no characters at all; a blank counts.
+// A box is empty only when it has no characters at all; a blank counts. After the six, a
+// manufacturer and model that together pass what the register keeps fail too: the file
+// would cut the model.
 std::optional<FailedCheck> firstFailedCheck(const NewReceiptEntries& entries);
 
 // The list's text, or the hand-typed text when the list shows "другой"/"другое".

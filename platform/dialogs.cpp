@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -78,6 +80,21 @@ public:
         printer.setPrintRange(QPrinter::AllPages);
         WholePrintoutDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    std::optional<SaveChoice> chooseSaveFile(const QString& caption, const QString& suggestedPath,
+                                             const QStringList& types, QWidget* parent) override {
+        QFileDialog dialog(parent, caption, suggestedPath);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(types);
+        dialog.setDefaultSuffix(QFileInfo(suggestedPath).suffix());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return SaveChoice{dialog.selectedFiles().constFirst(),
+                          std::max(0, int(types.indexOf(dialog.selectedNameFilter())))};
+    }
+    QString chooseFolder(const QString& initial, QWidget* parent) override {
+        return QFileDialog::getExistingDirectory(parent, QString(), initial);
     }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };

@@ -5,6 +5,8 @@
 // the namespace of the windows' Designer forms.
 #include <QColor>
 #include <QFont>
+#include <QString>
+#include <QStringList>
 #include <optional>
 
 class QDialog;
@@ -15,6 +17,12 @@ class QWidget;
 struct FontChoice {
     QFont font;
     QColor color = Qt::black;
+};
+
+// A file chosen in the save dialog, and which of the offered file types was chosen with it.
+struct SaveChoice {
+    QString path;
+    int typeIndex = 0;
 };
 
 class Dialogs {
@@ -34,6 +42,14 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) = 0;
     // The system print dialog on the given printer; true when the user confirms.
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // The system's save dialog, opened on `suggestedPath`, offering the file types given as
+    // name filters ("… (*.csv)"), the first chosen; asks before replacing a file. nullopt
+    // when cancelled.
+    virtual std::optional<SaveChoice> chooseSaveFile(const QString& caption,
+                                                     const QString& suggestedPath,
+                                                     const QStringList& types, QWidget* parent) = 0;
+    // The system folder dialog, opening at `initial`; an empty text when cancelled.
+    virtual QString chooseFolder(const QString& initial, QWidget* parent) = 0;
     // The shell's "open" action on an address.
     virtual void openUrl(const QUrl& url) = 0;
 };

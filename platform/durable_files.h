@@ -8,7 +8,7 @@ class QFileDevice;
 
 // Waits until the bytes written to the open file are on the disk, not only in the system's
 // cache. A file system that cannot sync at all (a pipe, some network shares) counts as done.
-QString syncFileToDisk(QFileDevice& file);
+QString syncFileToDisk(const QFileDevice& file);
 
 // Puts `source` in the place of `target` (both in one folder) in one step, so that the
 // folder holds either the old or the new file under `target`, and waits until the change of

@@ -22,7 +22,7 @@ bool syncNotSupported(int error) {
 }
 } // namespace
 
-QString syncFileToDisk(QFileDevice& file) {
+QString syncFileToDisk(const QFileDevice& file) {
     if (::fdatasync(file.handle()) == 0 || syncNotSupported(errno))
         return {};
     return systemError(errno);

@@ -37,7 +37,7 @@ constexpr int ReplaceAttempts = 20;
 constexpr int PauseBetweenAttemptsMs = 100;
 } // namespace
 
-QString syncFileToDisk(QFileDevice& file) {
+QString syncFileToDisk(const QFileDevice& file) {
     const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
     if (handle == INVALID_HANDLE_VALUE)
         return systemError(ERROR_INVALID_HANDLE);

@@ -54,11 +54,21 @@ QString writeAndSync(QFile& file, const DeviceWriter& writer) {
 }
 } // namespace
 
+QString syncFailure(const QFileDevice& file) {
+    return syncFileToDisk(file);
+}
+
 bool writeAll(QIODevice& device, QByteArrayView bytes) {
     return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
+QRecursiveMutex& registerFilesMutex() {
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
 WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer) {
+    const RegisterFilesLock lock(&registerFilesMutex());
     QFile file;
     if (!openTemporaryBeside(path, file))
         return {false, describe(file, "Не удалось создать файл")};

@@ -11,9 +11,12 @@
 // a full disk, putting a truncated file in place, and it neither retries a replacement that
 // another process blocks on Windows nor syncs the folder: so the steps are taken here.
 #include <QByteArray>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QString>
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 
 struct WriteResult {
@@ -28,8 +31,22 @@ using DeviceWriter = std::function<bool(QIODevice& device)>;
 WriteResult writeFileAtomically(const QString& path, const DeviceWriter& writer);
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Held by every replacement of a file (writeFileAtomically takes it for its whole run) and by
+// whoever must read several of the register's files as one state, such as the backup taking
+// its snapshot: such a reader never sees a file while a save is replacing it. A save that
+// writes a file in place rather than through writeFileAtomically must hold it too. Recursive,
+// so that an operation holding it may still save through writeFileAtomically.
+QRecursiveMutex& registerFilesMutex();
+using RegisterFilesLock = QMutexLocker<QRecursiveMutex>;
+
 // One write whose byte count is checked: false unless every byte was taken.
 bool writeAll(QIODevice& device, QByteArrayView bytes);
+
+// Puts what was written to the open file onto the disk: the empty text when it is there, else
+// the system's description of the failure. A file system that cannot sync (EINVAL, EROFS)
+// counts as synced. The same as syncFileToDisk (durable_files.h), under the name the saves
+// used first.
+QString syncFailure(const QFileDevice& file);
 
 // For the file writes that have no failure handling of their own: a failed write becomes a
 // ProgramError carrying the system's description, for the program-wide error display.

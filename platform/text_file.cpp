@@ -4,6 +4,7 @@
 #include "platform/file_names.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 // Splits the bytes at CR LF, LF or a lone CR.
@@ -62,6 +63,12 @@ QStringList readTextLines(const QString& fileName, bool* complete) {
     return readTextLines(file, complete);
 }
 
+std::optional<QStringList> readTextLinesWithinLimit(const QString& fileName) {
+    if (QFileInfo(resolveFileName(fileName)).size() > MaxTextFileSize)
+        return std::nullopt;
+    return readTextLines(fileName);
+}
+
 QByteArray textFileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -79,7 +86,12 @@ bool writeTextLines(QIODevice& device, const QStringList& lines) {
 }
 
 WriteResult writeTextLines(const QString& fileName, const QStringList& lines) {
-    return writeFileAtomically(resolveFileName(fileName), [&lines](QIODevice& device) {
-        return writeTextLines(device, lines);
-    });
+    const QString path = resolveFileName(fileName);
+    if (QFileInfo(path).size() > MaxTextFileSize) {
+        QFile unread(path);
+        if (!unread.rename(freeBackupName(fileName)))
+            return {false, unread.errorString()};
+    }
+    return writeFileAtomically(
+        path, [&lines](QIODevice& device) { return writeTextLines(device, lines); });
 }

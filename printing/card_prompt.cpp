@@ -6,9 +6,11 @@
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
 #include "platform/program_error.h"
+#include "printing/print_preview.h"
 #include "printing/print_styles.h"
 #include "printing/printer_line_stream.h"
 #include "register/main_window.h"
+#include "register/receipt_columns.h"
 #include "settings/warranty_terms.h"
 
 #include <QComboBox>
@@ -37,15 +39,19 @@ CardPrompt::CardPrompt(MainWindow& main, QWidget* parent)
     printerPicture->setPixmap(picture(Picture::PrintPrompt));
     yesButton->setIcon(pictureIcon(Picture::Yes));
     noButton->setIcon(pictureIcon(Picture::No));
+    previewButton->setIcon(pictureIcon(Picture::Search));
     auto* enter = new EnterClicksFocusedButton(this);
     enter->watch(yesButton);
     enter->watch(noButton);
+    enter->watch(previewButton);
     addPrintStyleLabels(*this, CardStyleDesigns);
 
     // "Да" has no error handler of its own: a failure ends it where it happens, the
     // program-wide display shows it and the prompt stays open.
     connect(yesButton, &QPushButton::clicked, this, [this] { guarded([this] { printCard(); }); });
     connect(noButton, &QPushButton::clicked, this, [this] { skipPrinting(); });
+    connect(previewButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { previewCard(); }); });
 }
 
 CardStyles CardPrompt::cardStyles() const {
@@ -62,18 +68,52 @@ void CardPrompt::showForIssue(const CardInputs& inputs) {
     m_inputs = {};
 }
 
+QString CardPrompt::periodText() const {
+    return m_periodText(textOf(m_inputs.count),
+                        m_inputs.unit ? m_inputs.unit->currentText() : QString());
+}
+
+bool CardPrompt::printCardWith(const QString& period) {
+    if (!printDialog.Execute(printoutName()))
+        return false;
+    const std::unique_ptr<LineStream> stream = m_makeStream();
+    PrintWarrantyCard(*stream, cardStyles(), cardOfCurrentRow(period));
+    return true;
+}
+
 void CardPrompt::printCard() {
     // The period comes first, every time: a count that is no number stops here, before
     // any print dialog.
-    const QString period = m_periodText(textOf(m_inputs.count),
-                                        m_inputs.unit ? m_inputs.unit->currentText() : QString());
-    if (printDialog.Execute()) {
-        const std::unique_ptr<LineStream> stream = m_makeStream();
-        PrintWarrantyCard(*stream, cardStyles(), cardOfCurrentRow(period));
-    }
+    printCardWith(periodText());
     // A cancelled print dialog closes the prompt too; the card is offered again only by a
     // later issue.
     accept();
+}
+
+// The period is made first here too, so a count that is no number is told before anything
+// is shown. Closing the preview leaves the prompt open; printing from it closes the prompt.
+void CardPrompt::previewCard() {
+    const QString period = periodText();
+    PrintPreview preview;
+    preview.title = printoutName();
+    preview.draw = [this, &period](LineStream& stream) {
+        PrintWarrantyCard(stream, cardStyles(), cardOfCurrentRow(period));
+    };
+    // A failure while printing from the preview is shown as one of "Да" is, and the preview
+    // stays open.
+    preview.print = [this, &period] {
+        bool printed = false;
+        guarded([&] { printed = printCardWith(period); });
+        return printed;
+    };
+    if (showPrintPreview(this, preview))
+        accept();
+    else
+        previewButton->setFocus(); // back on the button that opened it
+}
+
+QString CardPrompt::printoutName() const {
+    return QStringLiteral("Гарантийный талон ") + m_main.cell(ColReceiptNo, m_main.CurrentRow);
 }
 
 void CardPrompt::skipPrinting() {

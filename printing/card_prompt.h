@@ -47,13 +47,21 @@ public:
     // ---- event handlers ----
     void printCard();    // "Да": period, print dialog, card, close
     void skipPrinting(); // "Нет"
+    void previewCard();  // "Просмотр": period, preview; printing from it is "Да"
+
+    // The name of the card's printout, and of its PDF file: "Гарантийный талон 12".
+    QString printoutName() const;
 
     // ---- controls ----
-    // The form's (card_prompt.ui): questionLabel, printerPicture, yesButton, noButton.
+    // The form's (card_prompt.ui): questionLabel, printerPicture, yesButton, noButton,
+    // previewButton.
     PrintDialog printDialog;
 
 private:
     WarrantyCard cardOfCurrentRow(const QString& period) const;
+    QString periodText() const;
+    // The print dialog, then the card; false when the dialog was cancelled.
+    bool printCardWith(const QString& period);
 
     MainWindow& m_main;
     WarrantyTermsDialog* m_terms = nullptr;

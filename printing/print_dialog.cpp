@@ -1,6 +1,7 @@
 #include "printing/print_dialog.h"
 
 #include "platform/dialogs.h"
+#include "platform/file_names.h"
 #include "platform/program_error.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ void forgetPrinterChoice() {
     g_chosen = false;
 }
 
-bool PrintDialog::Execute() {
+QPrinter& preparedPrinter() {
     QPrinter& printer = programPrinter();
     if (!g_chosen) {
         const PrinterSystem system = currentPrinterSystem();
@@ -61,6 +62,18 @@ bool PrintDialog::Execute() {
                 printer.setOutputFileName(
                     QDir::current().absoluteFilePath(QStringLiteral("Zavlin.pdf")));
         }
+    }
+    return printer;
+}
+
+bool PrintDialog::Execute(const QString& printoutName) {
+    QPrinter& printer = preparedPrinter();
+    if (!printoutName.isEmpty()) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            printer.setOutputFileName(freeFilePath(QDir::currentPath(), safeFileName(printoutName),
+                                                   QStringLiteral(".pdf")));
+        // Qt's own dialog names a PDF file after the document when the user turns to it.
+        printer.setDocName(safeFileName(printoutName));
     }
     if (!dialogs().choosePrinter(printer, m_owner))
         return false;

@@ -2,6 +2,7 @@
 // The print dialog of the main window and the two print prompts. The three share one
 // printer for the whole run: once a printer has been chosen in any of them, every later
 // dialog opens with that printer and its settings, copies included.
+#include <QString>
 #include <optional>
 
 class QPrinter;
@@ -22,6 +23,10 @@ PrinterSystem currentPrinterSystem();
 void overridePrinterSystem(std::optional<PrinterSystem> system);
 // Forgets the choice and the printer, as at the start of a run (tests).
 void forgetPrinterChoice();
+// The program's printer ready to draw on before any dialog: with nothing chosen yet and no
+// default printer, it is the PDF writer. Throws ProgramError "There is no default printer
+// currently selected" when there is nothing to print on.
+QPrinter& preparedPrinter();
 
 class PrintDialog {
 public:
@@ -30,7 +35,11 @@ public:
     // chosen printer becomes the printer of the next job. Throws ProgramError "There is no
     // default printer currently selected" before showing anything when there is nothing to
     // print on.
-    bool Execute();
+    //
+    // `printoutName` names the printout ("Квитанция 12"): when the printer writes a PDF file,
+    // the dialog opens on a file of that name in the register folder that no file takes yet
+    // ("Квитанция 12 (2).pdf" …), so no printout replaces another; the user may still change it.
+    bool Execute(const QString& printoutName = QString());
 
 private:
     QWidget* m_owner;

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/memo_lines.h"
 #include "platform/pictures.h"
+#include "printing/print_preview.h"
 #include "printing/print_styles.h"
 #include "printing/printer_line_stream.h"
 #include "register/main_window.h"
@@ -30,8 +31,10 @@ ReceiptPrompt::ReceiptPrompt(MainWindow& main, QWidget* parent) : QDialog(parent
                                   .scaled(113, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     yesButton->setIcon(pictureIcon(Picture::Yes));
     noButton->setIcon(pictureIcon(Picture::No));
+    previewButton->setIcon(pictureIcon(Picture::Search));
     connect(yesButton, &QPushButton::clicked, this, [this] { printReceipt(); });
     connect(noButton, &QPushButton::clicked, this, [this] { skipPrinting(); });
+    connect(previewButton, &QPushButton::clicked, this, [this] { previewReceipt(); });
 
     addPrintStyleLabels(*this, ReceiptStyleDesigns);
     m_streamFactory = [] { return std::make_unique<PrinterLineStream>(programPrinter()); };
@@ -77,6 +80,33 @@ void ReceiptPrompt::printReceipt() {
     accept();
 }
 
+void ReceiptPrompt::previewReceipt() {
+    const int row = m_main.RecordCount;
+    PrintPreview preview;
+    preview.title = printoutName(row);
+    preview.draw = [this, row](LineStream& stream) {
+        PrintReceipt(stream, receiptOf(row), receiptStyles());
+    };
+    preview.print = [this, row] { return printRow(printDialog, row); };
+    try {
+        if (!showPrintPreview(this, preview)) {
+            // Back in the prompt on the button that opened the preview: an Enter pressed now
+            // opens it again instead of printing at once.
+            previewButton->setFocus();
+            return;
+        }
+    } catch (const std::exception&) {
+        dialogs().message(PrintFailed);
+        return;
+    }
+    mark(row, QStringLiteral("+"));
+    accept();
+}
+
+QString ReceiptPrompt::printoutName(int row) const {
+    return QStringLiteral("Квитанция ") + m_main.cell(ColReceiptNo, row);
+}
+
 void ReceiptPrompt::skipPrinting() {
     mark(m_main.RecordCount, QStringLiteral("-"));
     accept();
@@ -98,7 +128,7 @@ void ReceiptPrompt::printFromMenu() {
 
 bool ReceiptPrompt::printRow(PrintDialog& dialog, int row) {
     try {
-        if (!dialog.Execute())
+        if (!dialog.Execute(printoutName(row)))
             return false;
         const std::unique_ptr<LineStream> stream = m_streamFactory();
         PrintReceipt(*stream, receiptOf(row), receiptStyles());
@@ -113,7 +143,7 @@ bool ReceiptPrompt::printRow(PrintDialog& dialog, int row) {
 // save, and the receipt would show as never printed: it is saved at once.
 void ReceiptPrompt::mark(int row, const QString& mark) {
     m_main.setCell(ColReceiptPrinted, row, mark);
-    m_main.saveRegister();
+    m_main.saveReceipt(row);
 }
 
 ReceiptStyles ReceiptPrompt::receiptStyles() const {

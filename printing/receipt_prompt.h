@@ -27,8 +27,9 @@ public:
     void printFromMenu();
 
     void prepareForShow();
-    void printReceipt(); // "Да"
-    void skipPrinting(); // "Нет"
+    void printReceipt();   // "Да"
+    void skipPrinting();   // "Нет"
+    void previewReceipt(); // "Просмотр": printing from the preview is "Да"
 
     // The receipt of a table row with the settings as they stand now.
     ReceiptContent receiptOf(int row) const;
@@ -39,8 +40,11 @@ public:
     using StreamFactory = std::function<std::unique_ptr<LineStream>()>;
     void setStreamFactory(StreamFactory factory) { m_streamFactory = std::move(factory); }
 
-    // The controls (printerPicture, questionLabel, yesButton, noButton) are the form's
-    // (receipt_prompt.ui).
+    // The name of the receipt's printout, and of its PDF file: "Квитанция 12".
+    QString printoutName(int row) const;
+
+    // The controls (printerPicture, questionLabel, yesButton, noButton, previewButton) are the
+    // form's (receipt_prompt.ui).
     PrintDialog printDialog{this};
 
     void done(int result) override;

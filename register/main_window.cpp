@@ -5,6 +5,7 @@
 #include "platform/program_error.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
+#include "register/register_file_store.h"
 #include "register/search.h"
 #include "register/status_painter.h"
 
@@ -86,7 +87,8 @@ private:
 };
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_store(std::make_unique<RegisterFileStore>()) {
     setupUi(this);
     applyFormDesign(*this);
     completeControls();
@@ -168,6 +170,7 @@ void MainWindow::connectMenu() {
     bind(deleteAction, [this] { deleteSelectedReceipt(); });
     bind(reportAction, installed(commands.report));
     bind(printAction, installed(commands.printReceipt));
+    bind(exportCsvAction, installed(commands.exportCsv));
     // The form keeps these two in the menu hidden and disabled: bound to their operations,
     // and never run.
     bind(saveAction, [this] { saveRegister(); });
@@ -175,6 +178,7 @@ void MainWindow::connectMenu() {
     bind(receiptSettingsAction, installed(commands.receiptSettings));
     bind(warrantyTermsAction, installed(commands.warrantyTerms));
     bind(generalSettingsAction, installed(commands.generalSettings));
+    bind(backupsAction, installed(commands.backups));
     bind(aboutAction, installed(commands.about));
     bind(exitAction, [this] { exitProgram(); });
 }
@@ -249,7 +253,7 @@ void MainWindow::deleteSelectedReceipt() {
             setCell(c, r + 1, QString());
         }
     }
-    saveRegister();
+    saveDeletedReceipt(CurrentRow);
     refreshGrid();
 }
 

@@ -7,17 +7,20 @@
 #include "register/colour_record.h"
 #include "register/font_record.h"
 #include "register/receipt_table.h"
+#include "register/register_store.h"
 
 #include "ui_main_window.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 class StatusPainter;
+struct RegisterSettings;
 
 // The controls, the menu and their places are the form's (main_window.ui); the class gives
 // them the pictures, the receipt table, the timers and the wiring. The labels that carry
@@ -53,7 +56,12 @@ public:
     FontRecord fontRecord; // the in-memory font record
 
     // ---- the main window's own operations ----
+    // After a change of the table, each stores what changed: the whole table (the settings
+    // changed), a receipt added as the last row, or one row changed in place.
     void saveRegister();
+    void saveNewReceipt(int row);
+    void saveReceipt(int row);
+    void saveDeletedReceipt(int row); // the rows below it have moved up
     void loadRegister();
     void saveFonts();
     void loadFonts();
@@ -63,6 +71,9 @@ public:
     // The status bar's word on the warranty of the receipt in CurrentRow, as of today; the
     // menu's hint stays while one shows and the warranty's word returns after it.
     void showWarrantyStatus();
+    // The start-up's loadRegister read the whole of base.dat: only such a register is copied
+    // into the backups.
+    bool registerReadWhole() const { return m_registerReadWhole; }
 
     // ---- controls of other windows the main window fills or reads ----
     struct Attached {
@@ -80,9 +91,11 @@ public:
         std::function<void()> editAndIssue;    // double click, "Выдать"
         std::function<void()> printReceipt;    // "Печать", Ctrl+P
         std::function<void()> report;          // "Отчеты", F1
+        std::function<void()> exportCsv;       // "Экспорт в CSV…"
         std::function<void()> receiptSettings; // "Квитанция"
         std::function<void()> warrantyTerms;   // "Гарантийный талон"
         std::function<void()> generalSettings; // "Общее настройки"
+        std::function<void()> backups;         // "Резервные копии…"
         std::function<void()> about;           // "О программе", F2
     } commands;
 
@@ -113,6 +126,7 @@ private:
     void completeControls();  // what the form cannot hold: place, pictures, table, timers
     void prepareTimers();     // both timers, before startUp's steps
     void putLoadedSettings(); // the deferred step's first four steps
+    void takeLoadedSettings(const RegisterSettings& last); // the register's, from its file
     void connectControls();
     void selectFoundRow(int row);
     void connectMenu();
@@ -120,10 +134,15 @@ private:
     void followWarrantyCells();
     void showStatusText(const QString& text);
 
+    RegisterRows registerRows() const; // the table and the settings, as a save stores them
+    void storeChange(const std::function<bool(RegisterStore&, const RegisterRows&)>& change);
+
     ReceiptTable m_table;
+    std::unique_ptr<RegisterStore> m_store; // how the table's changes reach the disk
     StatusPainter* m_painter = nullptr;
     // loadRegister or loadFonts succeeded: the deferred step has values to put.
     bool m_settingsLoaded = false;
     QString m_warrantyStatus; // what the status bar says of CurrentRow's warranty
     bool m_showingHint = false;
+    bool m_registerReadWhole = false;
 };

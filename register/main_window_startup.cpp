@@ -1,12 +1,15 @@
 #include "register/main_window.h"
 
 #include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/file_names.h"
 #include "platform/memo_lines.h"
 #include "platform/text_file.h"
 #include "register/font_file.h"
 #include "register/receipt_grid.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +21,21 @@ void appendLines(QPlainTextEdit* memo, const QStringList& lines) {
         return;
     for (const QString& line : lines)
         appendMemoLine(*memo, line);
+}
+
+// A footer file too large to be a footer stays as it is, unread; the master is told, and
+// told where it will go when a new text replaces it.
+void loadFooterText(QPlainTextEdit* memo, const QString& fileName) {
+    if (const std::optional<QStringList> lines = readTextLinesWithinLimit(fileName)) {
+        appendLines(memo, *lines);
+        return;
+    }
+    dialogs().message(QStringLiteral("Файл %1 больше %2 КБ, поэтому он не загружен. Файл не "
+                                     "изменён: при сохранении нового текста он будет сохранён "
+                                     "под именем %3.")
+                          .arg(QFileInfo(resolveFileName(fileName)).fileName())
+                          .arg(MaxTextFileSize / 1024)
+                          .arg(QFileInfo(freeBackupName(fileName)).fileName()));
 }
 } // namespace
 
@@ -78,8 +96,8 @@ void MainWindow::runDeferredStep() {
     if (m_settingsLoaded)
         putLoadedSettings();
     deferredStepTimer->stop();
-    appendLines(attached.termsMemo, readTextLines(QStringLiteral("garant.dat")));
-    appendLines(attached.footerMemo, readTextLines(QStringLiteral("kvit.dat")));
+    loadFooterText(attached.termsMemo, QStringLiteral("garant.dat"));
+    loadFooterText(attached.footerMemo, QStringLiteral("kvit.dat"));
 }
 
 void MainWindow::putLoadedSettings() {

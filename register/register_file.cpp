@@ -145,21 +145,52 @@ private:
 };
 } // namespace
 
+namespace {
+// Whether a record holds what encodeReceiptRecord writes for its texts: every length within
+// 50, zeros after each text and in the filler.
+bool fieldsAsWritten(const char* bytes) {
+    for (int offset = 0; offset < FillerOffset; offset += TextFieldSize) {
+        const int length = static_cast<unsigned char>(bytes[offset]);
+        if (length > MaxTextLength)
+            return false;
+        for (int i = 1 + length; i < TextFieldSize; ++i)
+            if (bytes[offset + i] != 0)
+                return false;
+    }
+    return bytes[FillerOffset] == 0 && bytes[FillerOffset + 1] == 0;
+}
+
+bool sameSettingsFields(const char* a, const char* b) {
+    for (const int offset : {FirmInfoOffset, MasterNameOffset, MasterContactsOffset,
+                             ReceiptTitleOffset, CurrencyOffset})
+        if (std::memcmp(a + offset, b + offset, TextFieldSize) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
 bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
-                       RegisterSettings& lastSettings) {
+                       RegisterSettings& lastSettings, bool* asSaved) {
     std::array<RecentTexts, ColumnCount> recent;
+    char first[RecordSize];
     char last[RecordSize];
     RecordCells cells;
     bool any = false;
+    bool uniform = true;
     const bool whole = readRecords(device, [&](const char* bytes) {
         for (int column = 0; column < ColumnCount; ++column)
             cells[column] = recent[column].textOf(bytes + columnOffset(column));
         take(cells);
+        if (!any)
+            std::memcpy(first, bytes, RecordSize);
+        if (asSaved && uniform)
+            uniform = fieldsAsWritten(bytes) && sameSettingsFields(first, bytes);
         std::memcpy(last, bytes, RecordSize);
         any = true;
     });
-    if (whole)
-        lastSettings = any ? decodeSettings(last) : RegisterSettings{};
+    if (asSaved)
+        *asSaved = whole && uniform;
+    lastSettings = any ? decodeSettings(last) : RegisterSettings{};
     return whole;
 }
 

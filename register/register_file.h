@@ -60,11 +60,14 @@ ReceiptRecord decodeReceiptRecord(QByteArrayView bytes); // bytes.size() == Reco
 bool readRegister(QIODevice& device, const std::function<void(const ReceiptRecord&)>& take);
 
 // The same, for loading a table: hands over only the cells of each record and decodes the
-// settings of the last record alone (they are the ones that count), into `lastSettings` when
-// the whole device was read.
+// settings of the last whole record alone (they are the ones that count) into `lastSettings`,
+// also when the device ended part-way; with no whole record they are empty.
 using RecordCells = std::array<QString, ColumnCount>;
+// `asSaved`, when given, tells whether every record read holds exactly the bytes a save of
+// the table writes (nothing after a text, the filler zero, the same settings in every
+// record), the next receipt numbers aside.
 bool readRegisterCells(QIODevice& device, const std::function<void(const RecordCells&)>& take,
-                       RegisterSettings& lastSettings);
+                       RegisterSettings& lastSettings, bool* asSaved = nullptr);
 
 // Writes the records `next` fills in, until it returns false; false on any shortfall.
 bool writeRegister(QIODevice& device, const std::function<bool(ReceiptRecord& record)>& next);

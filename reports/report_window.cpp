@@ -5,7 +5,11 @@
 #include "platform/dialogs.h"
 #include "platform/program_error.h"
 #include "register/main_window.h"
+#include "reports/csv_export.h"
+#include "reports/csv_file.h"
+#include "reports/period_chart.h"
 #include "reports/period_report.h"
+#include "reports/report_chart.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +58,8 @@ ReportWindow::ReportWindow(MainWindow& main, QWidget* parent) : QDialog(parent),
     // An exception never crosses the modal event loop: a bad money cell is shown here.
     connect(showButton, &QPushButton::clicked, this, [this] { guarded([this] { showReport(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(exportCsvButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { exportPeriod(); }); });
 }
 
 // The captions are as wide as their text, which differs from machine to machine, so the filter
@@ -109,10 +115,13 @@ void ReportWindow::openFromMainWindow() {
     dialogs().showModal(*this);
 }
 
+ReportFilter ReportWindow::chosenFilter() const {
+    return reportFilter(dayBox->currentText(), monthBox->currentText(), yearBox->currentText());
+}
+
 void ReportWindow::showReport() {
     setLabelsVisible(true);
-    const ReportFilter filter =
-        reportFilter(dayBox->currentText(), monthBox->currentText(), yearBox->currentText());
+    const ReportFilter filter = chosenFilter();
     // Computed in full before any label changes, so a bad money cell leaves them as they were.
     const PeriodTotals totals = periodTotals(m_main.table(), m_main.RecordCount, filter);
     const ReportTexts texts = reportTexts(totals, m_main.Currency);
@@ -121,6 +130,22 @@ void ReportWindow::showReport() {
     chargedValueLabel->setText(texts.charged);
     averageValueLabel->setText(texts.average);
     totalValueLabel->setText(texts.total);
+    // The chart comes after the figures, which stay as they always were. A day is shown
+    // within its month, whose other days the figures never read: a bad charged cell there
+    // leaves the chart empty and is told.
+    chart->clear();
+    chart->setBars(periodChart(m_main.table(), m_main.RecordCount, filter), m_main.Currency);
+}
+
+void ReportWindow::exportPeriod() {
+    const ReportFilter filter = chosenFilter();
+    exportCsv(this, receiptRows(m_main.table(), m_main.RecordCount, filter),
+              QStringLiteral("Отчет ") + filter.text);
+}
+
+void ReportWindow::exportRegister() {
+    exportCsv(&m_main, receiptRows(m_main.table(), m_main.RecordCount),
+              QStringLiteral("Квитанции"));
 }
 
 void ReportWindow::cancel() {
@@ -143,4 +168,5 @@ void ReportWindow::setLabelsVisible(bool visible) {
           totalCaptionLabel, chargedCaptionLabel, countValueLabel, costValueLabel,
           chargedValueLabel, averageValueLabel, totalValueLabel})
         label->setVisible(visible);
+    chart->setVisible(visible);
 }

@@ -11,10 +11,13 @@ packages=(
   fonts-liberation
   xvfb xauth
   poppler-utils
+  file lintian desktop-file-utils
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf
   libsqlite3-dev
   locales
+  # The CSV tests read the exported files back with Python's own csv module.
+  python3
 )
 if [ "${1:-}" = "windows" ]; then
   packages+=(

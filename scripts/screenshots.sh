@@ -28,6 +28,25 @@ if [ -f "$work/pictures/receipt.pdf" ]; then
   rm -f -- "$work/pictures/receipt.pdf"
 fi
 
+# The exported register opened as a table: LibreOffice Calc, when it is installed, imports the
+# file as a spreadsheet in a Russian locale would (";" between cells, UTF-8) and prints the sheet.
+if [ -f "$work/pictures/register.csv" ]; then
+  if command -v soffice >/dev/null; then
+    soffice --headless "-env:UserInstallation=file://$work/office" \
+      --infilter="CSV:59,34,76,1" --convert-to pdf --outdir "$work" \
+      "$work/pictures/register.csv" >/dev/null 2>&1
+    pdftoppm -png -r 110 -f 1 -l 1 -singlefile -- "$work/register.pdf" "$work/csv-page"
+    # The page's foot ("Page 1") goes, so the picture trims to the table.
+    convert "$work/csv-page.png" -gravity South -chop 0x120 -trim +repage \
+      -bordercolor white -border 16 -strip \
+      "$work/pictures/csv_as_table.png"
+  elif [ -f "$out/csv_as_table.png" ]; then
+    echo "soffice (LibreOffice Calc) is not installed: csv_as_table.png is kept as it was"
+    cp -- "$out/csv_as_table.png" "$work/pictures/"
+  fi
+  rm -f -- "$work/pictures/register.csv"
+fi
+
 rm -f -- "$out"/*.png
 mv -- "$work/pictures"/*.png "$out/"
 echo "Pictures in $out:"

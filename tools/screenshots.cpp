@@ -11,6 +11,8 @@
 // the way the other dialogs' "OK" opens them; a window that nothing opened is shown directly.
 // Nothing here knows a window's controls, so the pictures follow the windows as they grow.
 #include "app/program.h"
+#include "backup/backup_keeper.h"
+#include "backup/backup_window.h"
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
 #include "platform/clock.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -119,6 +122,16 @@ public:
         say(QStringLiteral("printing to ") + receiptPdf);
         return true;
     }
+    // The export goes to `csvFile`, in UTF-8, when the walk asks for it.
+    QString csvFile;
+    std::optional<SaveChoice> chooseSaveFile(const QString&, const QString&, const QStringList&,
+                                             QWidget*) override {
+        if (csvFile.isEmpty())
+            return std::nullopt;
+        say(QStringLiteral("exporting to ") + csvFile);
+        return SaveChoice{csvFile, 0};
+    }
+    QString chooseFolder(const QString&, QWidget*) override { return {}; }
     void openUrl(const QUrl&) override {}
 
 private:
@@ -236,6 +249,37 @@ bool savePictureSheet(const QString& fileName) {
     return saved;
 }
 
+// A year of issued phones, more in spring and before the new year, as a shop sees them.
+void addBusyYear(MainWindow& main) {
+    QRandomGenerator random(2026);
+    for (int month = 1; month <= 12; ++month) {
+        const int phones = 18 + (month % 6) * 4 + int(random.bounded(8));
+        for (int i = 0; i < phones; ++i) {
+            const int row = ++main.RecordCount;
+            const QDate issued(2026, month,
+                               1 + int(random.bounded(QDate(2026, month, 1).daysInMonth())));
+            main.setCell(ColReceiptNo, row, QString::number(main.NextReceiptNo++));
+            main.setCell(ColClient, row, QStringLiteral("Клиент %1").arg(row));
+            main.setCell(ColIssued, row, issued.toString(QStringLiteral("dd.MM.yyyy")));
+            main.setCell(ColCost, row, QString::number(200 + random.bounded(1500)));
+            main.setCell(ColCharged, row, QString::number(600 + random.bounded(3000)));
+        }
+    }
+    main.refreshGrid();
+}
+
+// The report window after "Показать" for 2026, the whole year or one month.
+bool saveReportChart(ReportWindow& report, const QString& month, const QString& fileName) {
+    report.show();
+    report.dayBox->setCurrentText(QStringLiteral("--"));
+    report.monthBox->setCurrentText(month);
+    report.yearBox->setCurrentText(QStringLiteral("2026"));
+    report.showReport();
+    const bool saved = savePicture(report, fileName);
+    report.hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -266,6 +310,7 @@ int main(int argc, char* argv[]) {
         fillSample(main);
     }
     main.show();
+    program.backupKeeper->waitForCopies(); // the start-up copy, for the backup window's list
     letEventsRun(700); // the clock ticks and the deferred step runs
     const auto select = [&main](int row) {
         try {
@@ -287,7 +332,7 @@ int main(int argc, char* argv[]) {
         std::function<void()> command;
         QString commandName;
     };
-    // The ten windows in the program's order, with the main window's command that opens each.
+    // The windows in the program's order, with the main window's command that opens each.
     const std::vector<Window> windows = {
         {program.newReceiptDialog, c.newReceipt, QStringLiteral("new receipt")},
         {program.editIssueDialog, c.editAndIssue, QStringLiteral("edit and issue")},
@@ -302,6 +347,7 @@ int main(int argc, char* argv[]) {
          QStringLiteral("warranty card prompt")},
         {program.warrantyTerms, c.warrantyTerms, QStringLiteral("warranty terms")},
         {program.generalSettings, c.generalSettings, QStringLiteral("general settings")},
+        {program.backupWindow, c.backups, QStringLiteral("backups")},
     };
     for (const Window& w : windows) {
         if (w.command)
@@ -317,11 +363,30 @@ int main(int argc, char* argv[]) {
 
     allSaved = savePictureSheet(output.filePath(QStringLiteral("pictures.png"))) && allSaved;
 
+    // The print preview of the receipt, as "Просмотр" in the prompt shows it.
+    runCommand([&] { program.receiptPrompt->previewReceipt(); }, QStringLiteral("preview"));
+
+    // The register exported as CSV, for the script to open as a table.
+    capture.csvFile = output.filePath(QStringLiteral("register.csv"));
+    runCommand(c.exportCsv, QStringLiteral("export"));
+    capture.csvFile.clear();
+
     capture.receiptPdf = output.filePath(QStringLiteral("receipt.pdf"));
     QFile::remove(capture.receiptPdf);
     runCommand(c.printReceipt, QStringLiteral("print"));
     if (!QFile::exists(capture.receiptPdf))
         say(QStringLiteral("the receipt was not printed"));
+
+    // The report's chart over a year of a busier shop than the sample: its receipts are added
+    // in memory only, after every other picture and after the printout, whose mark is the
+    // last save of the sample register.
+    addBusyYear(main);
+    allSaved = saveReportChart(*program.reportWindow, QStringLiteral("--"),
+                               output.filePath(QStringLiteral("report_chart.png"))) &&
+               allSaved;
+    allSaved = saveReportChart(*program.reportWindow, QStringLiteral("12"),
+                               output.filePath(QStringLiteral("report_chart_month.png"))) &&
+               allSaved;
 
     setDialogs(nullptr);
     setClock(nullptr);

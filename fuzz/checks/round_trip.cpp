@@ -5,6 +5,7 @@
 #include "register/colour_file.h"
 #include "register/font_file.h"
 #include "register/register_file.h"
+#include "register/register_journal.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -266,6 +267,30 @@ QString checkTextFile(QByteArrayView input) {
     return v.failure();
 }
 
+// ---- register journal ----
+
+// An entry the start takes is exactly what writing it gives, and whatever register it meets,
+// the repair it asks for stays within that register and the entry's record.
+QString checkRegisterJournal(QByteArrayView input) {
+    using namespace registerjournal;
+    const std::optional<Entry> entry = decodeEntry(input);
+    if (!entry)
+        return {};
+    Verdict v;
+    v.expect(encodeEntry(*entry) == input, QStringLiteral("the entry is not written back as read"));
+    v.expect(entry->record.size() == registerfile::RecordSize &&
+                 entry->before.size() == registerfile::RecordSize,
+             QStringLiteral("an entry's records are not whole"));
+    for (const qint64 size :
+         {qint64(0), entry->offset, entry->offset + 1, entry->offset + registerfile::RecordSize}) {
+        const Repair repair = repairFor(*entry, size, entry->before);
+        v.expect(repair != Repair::CutAtOffset ||
+                     (size > entry->offset && entry->step == Step::Append),
+                 QStringLiteral("a cut that does not shorten the register"));
+    }
+    return v.failure();
+}
+
 } // namespace
 
 namespace roundtrip {
@@ -280,6 +305,8 @@ QString nameOf(Parser parser) {
         return QStringLiteral("colour_file");
     case Parser::Text:
         return QStringLiteral("text_file");
+    case Parser::Journal:
+        return QStringLiteral("register_journal");
     }
     return {};
 }
@@ -301,6 +328,8 @@ QString check(Parser parser, QByteArrayView input) {
         return checkColourFile(input);
     case Parser::Text:
         return checkTextFile(input);
+    case Parser::Journal:
+        return checkRegisterJournal(input);
     }
     return QStringLiteral("unknown parser");
 }

@@ -9,11 +9,11 @@
 
 namespace roundtrip {
 
-enum class Parser { Register, Font, Colour, Text };
-inline constexpr std::array<Parser, 4> AllParsers = {Parser::Register, Parser::Font, Parser::Colour,
-                                                     Parser::Text};
+enum class Parser { Register, Font, Colour, Text, Journal };
+inline constexpr std::array<Parser, 5> AllParsers = {Parser::Register, Parser::Font, Parser::Colour,
+                                                     Parser::Text, Parser::Journal};
 
-// Folder and fuzzer name of a parser: "register_file", "font_file", ...
+// Folder and fuzzer name of a parser: "register_file", "font_file", ..., "register_journal"
 QString nameOf(Parser parser);
 std::optional<Parser> parserNamed(QStringView name);
 

@@ -4,6 +4,7 @@
 #include "register/colour_file.h"
 #include "register/font_file.h"
 #include "register/register_file.h"
+#include "register/register_journal.h"
 #include "tests/proof/sample_receipts.h"
 
 #include <QDir>
@@ -128,6 +129,27 @@ QList<Seed> textSeeds() {
             {QStringLiteral("empty_first_line"), QByteArray("\r\nsecond\r\n")}};
 }
 
+QList<Seed> journalSeeds() {
+    using namespace registerjournal;
+    using registerfile::RecordSize;
+    ReceiptRecord record;
+    record.cells[ColReceiptNo] = QStringLiteral("12");
+    record.cells[ColClient] = QStringLiteral("Иванов");
+    record.settings.nextReceiptNo = 13;
+    const QByteArray bytes = encodeReceiptRecord(record);
+    const QByteArray rewrite =
+        encodeEntry({Step::Rewrite, 11 * RecordSize, bytes, QByteArray(RecordSize, 'o')});
+    const QByteArray append =
+        encodeEntry({Step::Append, 11 * RecordSize, bytes, QByteArray(RecordSize, '\0')});
+    QByteArray wiped = rewrite;
+    wiped.replace(0, 8, QByteArray(8, '\0'));
+    return {{QStringLiteral("empty"), {}},
+            {QStringLiteral("rewrite"), rewrite},
+            {QStringLiteral("append"), append},
+            {QStringLiteral("wiped"), wiped},
+            {QStringLiteral("cut_short"), append.left(1500)}};
+}
+
 } // namespace
 
 QList<Seed> seedsFor(Parser parser) {
@@ -140,6 +162,8 @@ QList<Seed> seedsFor(Parser parser) {
         return colourSeeds();
     case Parser::Text:
         return textSeeds();
+    case Parser::Journal:
+        return journalSeeds();
     }
     return {};
 }

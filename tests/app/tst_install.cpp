@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include <signal.h>
+#include <utility>
 
 namespace {
 
@@ -75,6 +77,36 @@ void writeFile(const QString& fileName, const QByteArray& bytes,
     QVERIFY(file.setPermissions(permissions));
 }
 
+// A running child of the given process whose program is the given file, or 0.
+qint64 childRunning(qint64 parent, const QString& program) {
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const qint64 id = entry.toLongLong(&isProcess);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
+        if (!isProcess || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "id (name) state parent ...": the name may hold blanks and brackets of its own.
+        const QList<QByteArray> fields = stat.readAll().split(')').last().split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == parent &&
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).canonicalFilePath() == wanted)
+            return id;
+    }
+    return 0;
+}
+
+// The arguments a running process was started with, after its program's name.
+QStringList argumentsOf(qint64 process) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(process));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments;
+    for (const QByteArray& argument : file.readAll().split('\0'))
+        arguments << QString::fromUtf8(argument);
+    // Each argument ends in a zero byte, so the split leaves one empty piece at the end.
+    return arguments.mid(1, arguments.size() - 2);
+}
+
 const QFile::Permissions Executable =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
 
@@ -94,6 +126,10 @@ private slots:
     void starterRefusesWithoutAFolder_data();
     void starterRefusesWithoutAFolder();
     void installedProgramStartsFromTheEntrysCommand();
+    void installedStarterShowsWhyItDidNotStart();
+    void debianToolsAcceptThePackage();
+    void copyrightNamesWhatThePackageShips();
+    void setUpScriptInstallsWhatThePackageBuildRuns();
 
 private:
     QTemporaryDir m_scratch;
@@ -156,6 +192,8 @@ void InstallTest::entryNamesInstalledFiles() {
     QVERIFY2(isExecutable(usr + QStringLiteral("/bin/") + command), qPrintable(command));
     QCOMPARE(entry.value(QStringLiteral("TryExec")), command);
     QVERIFY(isExecutable(usr + QStringLiteral("/bin/zavlin")));
+    // Where the starter looks for the program that says why it did not start the program.
+    QVERIFY(isExecutable(usr + QStringLiteral("/libexec/zavlin/zavlin-start-message")));
 
     const QString icon = entry.value(QStringLiteral("Icon"));
     for (int side : {16, 32, 48, 256}) {
@@ -169,15 +207,17 @@ void InstallTest::entryNamesInstalledFiles() {
 void InstallTest::packageHoldsWhatInstallPuts() {
     QCOMPARE(filesUnder(m_unpacked), filesUnder(m_installed));
 
-    // Owned by root and readable by all; the two commands runnable by all.
+    // Owned by root and readable by all; the three programs runnable by all.
     Run listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_package});
     QCOMPARE(listing.exitCode, 0);
     const QStringList lines = listing.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     for (const QString& line : lines) {
         QVERIFY2(line.contains(QLatin1String(" root/root ")), qPrintable(line));
-        const bool command = line.endsWith(QLatin1String("./usr/bin/zavlin")) ||
-                             line.endsWith(QLatin1String("./usr/bin/zavlin-start"));
+        const bool command =
+            line.endsWith(QLatin1String("./usr/bin/zavlin")) ||
+            line.endsWith(QLatin1String("./usr/bin/zavlin-start")) ||
+            line.endsWith(QLatin1String("./usr/libexec/zavlin/zavlin-start-message"));
         if (command)
             QVERIFY2(line.startsWith(QLatin1String("-rwxr-xr-x")), qPrintable(line));
         else if (line.startsWith(QLatin1Char('-')))
@@ -289,38 +329,82 @@ void InstallTest::starterMakesAndEntersTheRegisterFolder() {
 
 void InstallTest::starterRefusesWithoutAFolder_data() {
     QTest::addColumn<bool>("withHome");
-    QTest::addColumn<bool>("folderIsAFile");
-    QTest::newRow("no home") << false << false;
-    QTest::newRow("register folder is a file") << true << true;
+    QTest::addColumn<QString>("registerDir"); // ZAVLIN_REGISTER_DIR; unset when null
+    QTest::addColumn<QString>("blocked");     // made a file where the folder would be, if set
+    QTest::addColumn<QString>("desktop");     // the display variable set, none when empty
+    QTest::addColumn<QString>("message");     // the one argument the message program is given
+    const QString noHome = QStringLiteral(
+        "Не задана домашняя папка (HOME), поэтому негде хранить базу. Программа не запущена.");
+    const QString noFolder = QStringLiteral("Не удалось создать папку базы «%1» или войти в неё. "
+                                            "Программа не запущена.");
+    const QString homeFolder = QStringLiteral("%1/home/Zavlin");
+    // Names are data, never commands or options.
+    const QString shellText = QStringLiteral("-style x $(touch injected) `touch injected`;'\" *");
+    QTest::newRow("no home, terminal") << false << QString() << QString() << QString() << QString();
+    QTest::newRow("register folder is a file, terminal")
+        << true << QString() << "home/Zavlin" << QString() << QString();
+    QTest::newRow("no home, X11 desktop") << false << QString() << QString() << "DISPLAY" << noHome;
+    QTest::newRow("register folder is a file, Wayland desktop")
+        << true << QString() << "home/Zavlin"
+        << "WAYLAND_DISPLAY" << noFolder.arg(homeFolder);
+    QTest::newRow("register dir with shell text is a file, X11 desktop")
+        << true << shellText << shellText << "DISPLAY"
+        << noFolder.arg(QStringLiteral("./") + shellText);
 }
 
 void InstallTest::starterRefusesWithoutAFolder() {
     QFETCH(bool, withHome);
-    QFETCH(bool, folderIsAFile);
+    QFETCH(QString, registerDir);
+    QFETCH(QString, blocked);
+    QFETCH(QString, desktop);
+    QFETCH(QString, message);
     QTemporaryDir scratch;
     const QDir root(scratch.path());
-    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("home")));
+    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("home")) &&
+            root.mkpath(QStringLiteral("libexec/zavlin")));
     QVERIFY(QFile::copy(m_installed + QStringLiteral("/usr/bin/zavlin-start"),
                         root.filePath(QStringLiteral("bin/zavlin-start"))));
+    // Stand-ins, laid out as installed: the program says that it ran, the message program
+    // what it was given to show, one argument a line.
     const QString ran = root.filePath(QStringLiteral("ran"));
+    const QString shown = root.filePath(QStringLiteral("shown"));
     writeFile(root.filePath(QStringLiteral("bin/zavlin")),
-              "#!/bin/sh\ntouch \"$ZAVLIN_TEST_LOG\"\n", Executable);
-    if (folderIsAFile)
-        writeFile(root.filePath(QStringLiteral("home/Zavlin")), "base.dat is not here\n");
+              "#!/bin/sh\necho started > \"$ZAVLIN_TEST_RAN\"\n", Executable);
+    writeFile(root.filePath(QStringLiteral("libexec/zavlin/zavlin-start-message")),
+              "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$ZAVLIN_TEST_SHOWN\"; "
+              "done\n",
+              Executable);
+    if (!blocked.isEmpty())
+        writeFile(root.filePath(blocked), "base.dat is not here\n");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("HOME"));
-    environment.remove(QStringLiteral("ZAVLIN_REGISTER_DIR"));
+    for (const char* name : {"HOME", "ZAVLIN_REGISTER_DIR", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
     if (withHome)
         environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("ZAVLIN_TEST_LOG"), ran);
+    if (!registerDir.isNull())
+        environment.insert(QStringLiteral("ZAVLIN_REGISTER_DIR"), registerDir);
+    if (!desktop.isEmpty())
+        environment.insert(desktop, QStringLiteral(":7"));
+    environment.insert(QStringLiteral("ZAVLIN_TEST_RAN"), ran);
+    environment.insert(QStringLiteral("ZAVLIN_TEST_SHOWN"), shown);
 
     const Run started =
         run(root.filePath(QStringLiteral("bin/zavlin-start")), {}, environment, root.path());
     QVERIFY(started.exitCode != 0);
     QVERIFY2(started.output.contains(QLatin1String("zavlin-start: ")), qPrintable(started.output));
     QVERIFY2(!QFile::exists(ran), "the program was started in no register folder");
+    if (message.isEmpty()) {
+        QVERIFY2(!QFile::exists(shown), "a message box was asked for with no desktop");
+    } else {
+        QFile text(shown);
+        QVERIFY2(text.open(QIODevice::ReadOnly), "the message program was not asked to say why");
+        QCOMPARE(QString::fromUtf8(text.readAll()),
+                 QLatin1Char('[') + QString(message).replace(QStringLiteral("%1"), root.path()) +
+                     QStringLiteral("]\n"));
+    }
     QVERIFY(!QFile::exists(root.filePath(QStringLiteral("Zavlin"))));
+    QVERIFY(!QFile::exists(root.filePath(QStringLiteral("injected"))));
 }
 
 void InstallTest::installedProgramStartsFromTheEntrysCommand() {
@@ -358,6 +442,139 @@ void InstallTest::installedProgramStartsFromTheEntrysCommand() {
     QVERIFY(!program.waitForFinished(1500));
     program.kill();
     QVERIFY(program.waitForFinished());
+}
+
+void InstallTest::installedStarterShowsWhyItDidNotStart() {
+    const QString home = m_scratch.filePath(QStringLiteral("a blocked home"));
+    QVERIFY(QDir().mkpath(home));
+    writeFile(home + QStringLiteral("/Zavlin"), "not a folder\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("ZAVLIN_REGISTER_DIR"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A desktop for the starter; the message program still draws offscreen, as tests do.
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":7"));
+    QProcess starter;
+    starter.setProcessEnvironment(environment);
+    starter.setWorkingDirectory(m_scratch.path());
+    starter.setProcessChannelMode(QProcess::ForwardedChannels);
+    starter.start(m_unpacked + QStringLiteral("/usr/bin/zavlin-start"), {});
+    QVERIFY(starter.waitForStarted());
+
+    const QString messageProgram =
+        m_unpacked + QStringLiteral("/usr/libexec/zavlin/zavlin-start-message");
+    const QString mainProgram = m_unpacked + QStringLiteral("/usr/bin/zavlin");
+    qint64 message = 0;
+    qint64 program = 0;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            message = childRunning(starter.processId(), messageProgram);
+            program = childRunning(starter.processId(), mainProgram);
+            return message != 0 || program != 0 || starter.state() != QProcess::Running;
+        },
+        20000);
+    // A box left waiting for its OK, or a program started after all, would outlive the test.
+    auto endChildren = qScopeGuard([&] {
+        for (const qint64 child : {message, program})
+            if (child != 0)
+                ::kill(pid_t(child), SIGTERM);
+    });
+    QVERIFY2(settled, "the starter neither ended nor ran a program");
+    QVERIFY2(program == 0, "the program was started in no register folder");
+    QVERIFY2(message != 0, "the starter did not run the message program");
+    QCOMPARE(argumentsOf(message),
+             QStringList{QStringLiteral("Не удалось создать папку базы «%1/Zavlin» или войти в "
+                                        "неё. Программа не запущена.")
+                             .arg(home)});
+    // It found its libraries and took its one text: the box waits for the master's OK.
+    QTest::qWait(1500);
+    QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1/exe").arg(message)));
+    endChildren.dismiss();
+    QCOMPARE(::kill(pid_t(message), SIGTERM), 0);
+    QVERIFY(starter.waitForFinished(20000));
+    QCOMPARE(starter.exitCode(), 1);
+    QVERIFY(QFileInfo(home + QStringLiteral("/Zavlin")).isFile());
+}
+
+void InstallTest::debianToolsAcceptThePackage() {
+    for (const char* tool : {"lintian", "desktop-file-validate"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    const Run lintian =
+        run(QStringLiteral("lintian"),
+            {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+             QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package});
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    // Lintian ends well on errors it does not fail on only when told to; its tags say it all.
+    QVERIFY2(!lintian.output.contains(QRegularExpression(QStringLiteral("^[EW]: "),
+                                                         QRegularExpression::MultilineOption)),
+             qPrintable(lintian.output));
+    const Run entry = run(QStringLiteral("desktop-file-validate"),
+                          {m_unpacked + QStringLiteral("/usr/share/applications/zavlin.desktop")});
+    QVERIFY2(entry.exitCode == 0 && entry.output.trimmed().isEmpty(), qPrintable(entry.output));
+}
+
+void InstallTest::copyrightNamesWhatThePackageShips() {
+    QFile copyright(m_unpacked + QStringLiteral("/usr/share/doc/zavlin/copyright"));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    QVERIFY(text.startsWith(QLatin1String(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    // Each stanza: its files, the licence they are under, and that licence's text.
+    QMap<QString, QString> licenceOf;
+    QString files;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Files: ")))
+            files = line.mid(7);
+        else if (line.startsWith(QLatin1String("License: ")) && !files.isEmpty())
+            licenceOf.insert(std::exchange(files, QString()), line.mid(9));
+    }
+    QCOMPARE(licenceOf.value(QStringLiteral("*")), QStringLiteral("GPL-3+"));
+    const QString qtTexts = QStringLiteral("usr/share/zavlin/translations/qtbase_ru.qm");
+    QVERIFY(QFileInfo::exists(m_unpacked + QLatin1Char('/') + qtTexts));
+    QCOMPARE(licenceOf.value(qtTexts), QStringLiteral("GPL-3 with Qt-1.0 exception"));
+    for (const QString& licence : licenceOf)
+        QVERIFY2(text.contains(QStringLiteral("\nLicense: ") + licence + QStringLiteral("\n ")),
+                 qPrintable(licence));
+    // The licence text beside the sources is the one the file names.
+    QFile licence(qEnvironmentVariable("ZAVLIN_SOURCE_DIR") + QStringLiteral("/LICENSE"));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    const QByteArray licenceText = licence.readAll();
+    QVERIFY(licenceText.contains("GNU GENERAL PUBLIC LICENSE"));
+    QVERIFY(licenceText.contains("Version 3, 29 June 2007"));
+}
+
+void InstallTest::setUpScriptInstallsWhatThePackageBuildRuns() {
+    // What cpack -G DEB runs (file, dpkg-deb), what the package's manual pages and changelog
+    // are made with (gzip) and what this test checks the package with.
+    QFile script(qEnvironmentVariable("ZAVLIN_SOURCE_DIR") +
+                 QStringLiteral("/scripts/install-deps.sh"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    const QString list =
+        text.section(QLatin1String("packages=("), 1).section(QLatin1Char(')'), 0, 0);
+    const QStringList listed =
+        list.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QVERIFY(!listed.isEmpty());
+    for (const char* tool : {"file", "dpkg-deb", "gzip", "lintian", "desktop-file-validate"}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+        // Debian 12 has /bin as a link to /usr/bin, and dpkg knows each file under one of both.
+        Run owner;
+        for (const char* folder : {"/usr/bin/", "/bin/"}) {
+            owner = run(QStringLiteral("dpkg-query"),
+                        {QStringLiteral("-S"), QLatin1String(folder) + QLatin1String(tool)});
+            if (owner.exitCode == 0)
+                break;
+        }
+        QVERIFY2(owner.exitCode == 0, qPrintable(owner.output));
+        const QString package = owner.output.section(QLatin1Char(':'), 0, 0);
+        const Run essential =
+            run(QStringLiteral("dpkg-query"),
+                {QStringLiteral("-W"), QStringLiteral("-f=${Essential}"), package});
+        // A minimal Debian 12 has every essential package; the rest the script must install.
+        QVERIFY2(essential.output == QLatin1String("yes") || listed.contains(package),
+                 qPrintable(QStringLiteral("%1 (from %2)").arg(QLatin1String(tool), package)));
+    }
 }
 
 QTEST_MAIN(InstallTest)

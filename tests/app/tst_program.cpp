@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/start_failure.h"
 #include "intake/edit_issue_dialog.h"
 #include "intake/new_receipt_dialog.h"
 #include "printing/card_prompt.h"
@@ -15,12 +16,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QtTest>
 
 class ProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void createsTheTenWindowsInOrder();
+    void startFailureShowsItsOneText_data();
+    void startFailureShowsItsOneText();
 };
 
 void ProgramTest::createsTheTenWindowsInOrder() {
@@ -60,6 +64,34 @@ void ProgramTest::createsTheTenWindowsInOrder() {
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void ProgramTest::startFailureShowsItsOneText_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("shown");
+    const QString reason = QStringLiteral(
+        "Не удалось создать папку базы «/home/a -style x $(touch y)/Zavlin» или войти в неё.");
+    QTest::newRow("the starter's reason")
+        << QStringList{reason} << 0 << QStringList{"error: " + reason};
+    QTest::newRow("a text like an option")
+        << QStringList{"-platform"} << 0 << QStringList{"error: -platform"};
+    QTest::newRow("nothing to show") << QStringList{} << 2 << QStringList{};
+    QTest::newRow("empty text") << QStringList{""} << 2 << QStringList{};
+    QTest::newRow("blank text") << QStringList{" \n"} << 2 << QStringList{};
+    QTest::newRow("an unquoted reason") << QStringList{"Не", "удалось"} << 2 << QStringList{};
+}
+
+void ProgramTest::startFailureShowsItsOneText() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, shown);
+    WorkDir dir;
+    RecordingDialogs ui;
+    QCOMPARE(showStartFailure(arguments), exitCode);
+    QCOMPARE(ui.calls, shown);
+    // Only a message: no window, no file, not even the lock.
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(ProgramTest)

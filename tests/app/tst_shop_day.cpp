@@ -573,7 +573,16 @@ void ShopDayTest::registerFileAsAnIndependentReaderSeesIt() {
             cells[ColCharged] = QStringLiteral("200");
         }
         const QByteArray record = file.mid((n - 1) * RecordSize, RecordSize);
-        QCOMPARE(recordFields(record), recordFields(registerRecord(cells, settings)));
+        QStringList fields = recordFields(record);
+        QStringList expected = recordFields(registerRecord(cells, settings));
+        // Only the last record must carry the next receipt number; one before it keeps the
+        // number of its last save, from its intake (n + 1) on.
+        const qint32 next = qFromLittleEndian<qint32>(record.constData() + NextNumberOffset);
+        QVERIFY2(n == 4 ? next == 5 : next >= n + 1 && next <= 5,
+                 qPrintable(QStringLiteral("record %1 carries next %2").arg(n).arg(next)));
+        fields.removeLast();
+        expected.removeLast();
+        QCOMPARE(fields, expected);
     }
 }
 

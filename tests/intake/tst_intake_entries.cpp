@@ -28,6 +28,8 @@ private slots:
     void listsHoldTheirItemsInOrder();
     void checksFailInOrderAsBoxesAreFilled();
     void handTypedBoxesCountOnlyBesideTheOtherItem();
+    void modelMustFitBesideItsManufacturer_data();
+    void modelMustFitBesideItsManufacturer();
     void aBlankIsNotEmpty();
     void kitCodes_data();
     void kitCodes();
@@ -92,6 +94,37 @@ void IntakeEntriesTest::handTypedBoxesCountOnlyBesideTheOtherItem() {
     QVERIFY(!firstFailedCheck(e));
     e.faultList = OtherFault; // typed or picked, the text decides the check
     QCOMPARE(firstFailedCheck(e)->box, IntakeBox::FaultTyped);
+}
+
+void IntakeEntriesTest::modelMustFitBesideItsManufacturer_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("modelLength");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("listed, exactly 50") << "Nokia"
+                                        << "" << 44 << true;
+    QTest::newRow("listed, 51") << "Nokia"
+                                << "" << 45 << false;
+    QTest::newRow("hand-typed, exactly 50") << "другой" << QString(40, 'h') << 9 << true;
+    QTest::newRow("hand-typed, 51") << "другой" << QString(40, 'h') << 10 << false;
+    QTest::newRow("typed into the list") << QString(48, 'l') << "" << 2 << false;
+}
+
+void IntakeEntriesTest::modelMustFitBesideItsManufacturer() {
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(int, modelLength);
+    QFETCH(bool, fits);
+    NewReceiptEntries e = filled();
+    e.manufacturerList = list;
+    e.manufacturerTyped = typed;
+    e.model = QString(modelLength, QLatin1Char('m'));
+    const auto failed = firstFailedCheck(e);
+    QCOMPARE(!failed, fits);
+    if (failed) {
+        QCOMPARE(failed->box, IntakeBox::Model);
+        QCOMPARE(failed->message, modelTooLongMessage());
+    }
 }
 
 void IntakeEntriesTest::aBlankIsNotEmpty() {

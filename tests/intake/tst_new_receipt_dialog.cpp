@@ -86,6 +86,7 @@ private slots:
     void twoReceiptsInARow();
     void cancelAndCloseWriteNothing();
     void boxesStopAtWhatTheRegisterKeeps();
+    void longerManufacturerNeverCutsTheModel();
     void noWindowIsLeftOpen();
 };
 
@@ -663,16 +664,53 @@ void NewReceiptDialogTest::boxesStopAtWhatTheRegisterKeeps() {
     d.otherManufacturerEdit->clear();
     typeText(d.faultBox, sixty);
     QCOMPARE(d.faultBox->currentText().size(), 50);
-    // The manufacturer and the model share one cell: the model leaves room for both.
+    // The manufacturer and the model share one cell: typing stops where both fill it.
     typeText(d.modelEdit, sixty);
     QCOMPARE(d.modelEdit->text().size(), 50 - 6);
+    d.modelEdit->clear();
     d.manufacturerBox->selectItem(2); // SonyEricsson
-    QCOMPARE(d.modelEdit->maxLength(), 50 - 13);
-    QCOMPARE(d.modelEdit->text().size(), 37);
+    typeText(d.modelEdit, sixty);
+    QCOMPARE(d.modelEdit->text().size(), 50 - 13);
+    d.modelEdit->clear();
     d.manufacturerBox->lineEdit()->clear();
     typeText(d.manufacturerBox, sixty);
     QCOMPARE(d.manufacturerBox->currentText().size(), 48);
-    QCOMPARE(d.modelEdit->maxLength(), 1);
+    typeText(d.modelEdit, sixty);
+    QCOMPARE(d.modelEdit->text().size(), 1);
+}
+
+void NewReceiptDialogTest::longerManufacturerNeverCutsTheModel() {
+    Fixture f;
+    NewReceiptDialog& d = f.dialog;
+    const QString model(44, QLatin1Char('m'));
+    f.open([&] {
+        f.fillValid();
+        d.modelEdit->clear();
+        typeText(d.modelEdit, model);
+        pickItem(d.manufacturerBox, 10); // Benq-Siemens: 12 letters, the model fits in 37
+        QCOMPARE(d.modelEdit->text(), model);
+        pickItem(d.manufacturerBox, 0); // Nokia again
+        QCOMPARE(d.modelEdit->text(), model);
+        pickItem(d.manufacturerBox, 10);
+        // No more typing past what fits, and "ОК" says why it refuses.
+        typeText(d.modelEdit, QStringLiteral("x"));
+        QCOMPARE(d.modelEdit->text(), model);
+        d.okButton->setFocus();
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
+        QCOMPARE(f.ui.messages(), QStringList{"Производитель и модель вместе длиннее 50 символов. "
+                                              "Сократите модель телефона."});
+        QCOMPARE(nameOf(d.focusWidget()), QStringLiteral("modelEdit"));
+        QCOMPARE(f.main.RecordCount, 0);
+        QVERIFY(d.isVisible());
+        // Shortened to what fits, the same receipt goes in whole.
+        d.modelEdit->setText(model.left(37));
+        f.ui.calls.clear();
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
+        QVERIFY(f.ui.messages().isEmpty());
+    });
+    QCOMPARE(f.main.RecordCount, 1);
+    QCOMPARE(f.main.cell(ColModel, 1), "Benq-Siemens " + model.left(37));
+    QCOMPARE(f.main.cell(ColModel, 1).size(), 50);
 }
 
 void NewReceiptDialogTest::noWindowIsLeftOpen() {

@@ -389,15 +389,22 @@ void CardPromptTest::layout() {
     QCOMPARE(p.noButton->geometry(), QRect(376, 88, 145, 41));
     QCOMPARE(p.yesButton->text(), QStringLiteral("Да"));
     QCOMPARE(p.noButton->text(), QStringLiteral("Нет"));
-    QVERIFY(!p.yesButton->isDefault() && !p.noButton->isDefault());
+    // The third button one gap after "Нет", as "Нет" after "Да"; the window is as much wider.
+    QCOMPARE(p.previewButton->geometry(), QRect(568, 88, 160, 41));
+    QCOMPARE(p.previewButton->text(), QStringLiteral("Просмотр"));
+    QCOMPARE(p.size(), QSize(752, 147));
+    QVERIFY(p.previewButton->width() >= p.previewButton->sizeHint().width());
+    QVERIFY(!p.previewButton->icon().isNull());
+    QVERIFY(!p.yesButton->isDefault() && !p.noButton->isDefault() && !p.previewButton->isDefault());
     for (QWidget* w : {static_cast<QWidget*>(p.questionLabel), static_cast<QWidget*>(p.yesButton),
-                       static_cast<QWidget*>(p.noButton)}) {
+                       static_cast<QWidget*>(p.noButton), static_cast<QWidget*>(p.previewButton)}) {
         QCOMPARE(w->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(w->font().pointSize(), 18);
         QVERIFY(w->font().bold() && w->font().italic());
     }
     QCOMPARE(p.yesButton->iconSize(), QSize(32, 32));
     QCOMPARE(p.yesButton->nextInFocusChain(), p.noButton);
+    QCOMPARE(p.noButton->nextInFocusChain(), p.previewButton);
 }
 
 QTEST_MAIN(CardPromptTest)

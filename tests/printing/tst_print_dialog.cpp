@@ -8,6 +8,7 @@
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -43,6 +44,7 @@ private slots:
     void cancellingChoosesNothing();
     void qtsOwnDialogOffersAPdfFile();
     void qtsOwnDialogOffersNoPageRange();
+    void eachPrintoutOpensOnAFileOfItsOwn();
 
     void firstSegmentAtTheTopLeftOfThePrintableArea_data();
     void firstSegmentAtTheTopLeftOfThePrintableArea();
@@ -166,6 +168,30 @@ void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea_data() {
     QTest::addColumn<QMarginsF>("margins"); // in millimetres; none: the printer's own
     QTest::newRow("as the print dialog leaves a PDF file") << QMarginsF();
     QTest::newRow("margins set in the page set-up") << QMarginsF(20, 30, 20, 20);
+}
+
+// What the dialog opens on, printout after printout, on a printer that writes PDF files.
+void PrintDialogTest::eachPrintoutOpensOnAFileOfItsOwn() {
+    RecordingDialogs ui;
+    WorkDir dir;
+    overridePrinterSystem(PrinterSystem{false, true});
+    QStringList offered;
+    ui.onPrinter = [&](QPrinter& printer) {
+        offered << QFileInfo(printer.outputFileName()).fileName();
+        // The printout is made: its file takes the name.
+        QFile(printer.outputFileName()).open(QIODevice::WriteOnly);
+    };
+    ui.printerAnswers << true << true << true << true;
+    PrintDialog dialog(nullptr);
+    QVERIFY(dialog.Execute(QStringLiteral("Квитанция 12")));
+    QVERIFY(dialog.Execute(QStringLiteral("Квитанция 12")));
+    QVERIFY(dialog.Execute(QStringLiteral("Гарантийный талон 12")));
+    // A number from a hand-made register cannot lead out of the register folder.
+    QVERIFY(dialog.Execute(QStringLiteral("Квитанция ../../12")));
+    QCOMPARE(offered, (QStringList{"Квитанция 12.pdf", "Квитанция 12 (2).pdf",
+                                   "Гарантийный талон 12.pdf", "Квитанция .._.._12.pdf"}));
+    QCOMPARE(QFileInfo(programPrinter().outputFileName()).absolutePath(),
+             QFileInfo(dir.path()).absoluteFilePath());
 }
 
 void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea() {

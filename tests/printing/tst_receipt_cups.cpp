@@ -10,9 +10,10 @@ namespace {
 void printToFile(Shop& shop, const QString& path) {
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    shop.ui.onPrinter = [path](QPrinter& chosen) { chosen.setOutputFileName(path); };
     shop.printFromMenu();
+    shop.ui.onPrinter = nullptr;
 }
 } // namespace
 
@@ -55,7 +56,8 @@ void ReceiptCupsTest::printsThroughACupsQueue() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     QCOMPARE(printer.printerName(), cups.queue);
 
-    // The prompt's "Да", as after a new receipt.
+    // The prompt's "Да", as after a new receipt. The printout's name does not turn the queue
+    // into a PDF file: the job reaches CUPS.
     shop.ui.printerAnswers << true;
     shop.ui.onModal = [](QDialog& d) {
         static_cast<ReceiptPrompt&>(d).yesButton->click();

@@ -17,10 +17,11 @@ void ReceiptPdfTest::printsTheReceiptToAPdfFile() {
     if (!toolsPresent())
         QSKIP("pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
     Shop shop;
-    const QString pdf = shop.dir.file(QStringLiteral("receipt.pdf"));
+    // A printer that writes PDF files: each printout is named for itself in the register
+    // folder.
+    const QString pdf = shop.dir.file(QStringLiteral("Квитанция %1.pdf").arg(shop.number));
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     shop.printFromMenu();
     QCOMPARE(shop.ui.calls,
@@ -38,6 +39,14 @@ void ReceiptPdfTest::printsTheReceiptToAPdfFile() {
     QFile::remove(pdf);
     shop.printFromMenu();
     QCOMPARE(pdfText(pdf).lines, first);
+
+    // Printed again with the first file kept: a second file beside it, the first untouched.
+    const QByteArray firstBytes = shop.dir.read(QFileInfo(pdf).fileName());
+    shop.printFromMenu();
+    const QString again = shop.dir.file(QStringLiteral("Квитанция %1 (2).pdf").arg(shop.number));
+    QVERIFY(QFileInfo::exists(again));
+    QCOMPARE(pdfText(again).lines, first);
+    QCOMPARE(shop.dir.read(QFileInfo(pdf).fileName()), firstBytes);
 }
 
 void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
@@ -48,10 +57,10 @@ void ReceiptPdfTest::aLongFooterGoesOnToASecondPage() {
     for (int i = 1; i <= 120; ++i)
         footer << QStringLiteral("Строка условий %1").arg(i);
     shop.settings->footerMemo->setPlainText(footer.join(QLatin1Char('\n')));
-    const QString pdf = shop.dir.file(QStringLiteral("long.pdf"));
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    const QString pdf = shop.dir.file(QStringLiteral("long.pdf"));
+    shop.ui.onPrinter = [pdf](QPrinter& chosen) { chosen.setOutputFileName(pdf); };
     printer.setPageSize(QPageSize(QPageSize::A4));
     shop.printFromMenu();
     QCOMPARE(pdfText(pdf).pages, 2);
@@ -90,13 +99,19 @@ void ReceiptPdfTest::copiesArePrintedOnAPdfFile() {
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(shop.dir.file(QStringLiteral("single.pdf")));
+    const auto chooseFile = [&shop](const QString& name) {
+        shop.ui.onPrinter = [path = shop.dir.file(name)](QPrinter& chosen) {
+            chosen.setOutputFileName(path);
+        };
+    };
+    chooseFile(QStringLiteral("single.pdf"));
     printer.setCopyCount(1);
     shop.printFromMenu();
     const PdfText single = pdfText(shop.dir.file(QStringLiteral("single.pdf")));
+    QVERIFY(single.pages > 0);
 
     const QString pdf = shop.dir.file(QStringLiteral("copies.pdf"));
-    printer.setOutputFileName(pdf);
+    chooseFile(QStringLiteral("copies.pdf"));
     printer.setCopyCount(copies);
     QVERIFY(!printer.supportsMultipleCopies());
     shop.printFromMenu();

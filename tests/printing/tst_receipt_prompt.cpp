@@ -119,9 +119,10 @@ void ReceiptPromptTest::isLaidOutAsDesigned() {
     ReceiptPrompt& f = *m_prompt;
     QCOMPARE(f.windowTitle(), QStringLiteral("Печать"));
     QCOMPARE(f.pos(), QPoint(427, 338));
-    // 550 x 201 outside: 4 px of frame on each side, 30 px of caption and frame above and
-    // below, as on the other prompt and the settings windows.
-    QCOMPARE(f.size(), QSize(550 - 8, 201 - 34));
+    // 201 high outside: 4 px of frame on each side, 30 px of caption and frame above and
+    // below, as on the other prompt and the settings windows. It is wider than the 550 it was
+    // designed at by the third button, which stands one gap after "Нет" as "Нет" after "Да".
+    QCOMPARE(f.size(), QSize(665, 201 - 34));
     QCOMPARE(f.printerPicture->geometry(), QRect(24, 16, 113, 113));
     QVERIFY(!f.printerPicture->pixmap().isNull());
     QCOMPARE(f.questionLabel->text(), QStringLiteral("Печатать квитанцию?"));
@@ -132,7 +133,11 @@ void ReceiptPromptTest::isLaidOutAsDesigned() {
     QCOMPARE(f.noButton->text(), QStringLiteral("Нет"));
     QCOMPARE(f.yesButton->geometry(), QRect(176, 96, 113, 41));
     QCOMPARE(f.noButton->geometry(), QRect(336, 96, 113, 41));
-    for (QPushButton* b : {f.yesButton, f.noButton}) {
+    QCOMPARE(f.previewButton->text(), QStringLiteral("Просмотр"));
+    QCOMPARE(f.previewButton->geometry(), QRect(496, 96, 145, 41));
+    QVERIFY(f.rect().contains(f.previewButton->geometry()));
+    QVERIFY(f.previewButton->width() >= f.previewButton->sizeHint().width());
+    for (QPushButton* b : {f.yesButton, f.noButton, f.previewButton}) {
         QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(b->font().pointSize(), 16);
         QVERIFY(b->font().bold() && b->font().italic());
@@ -141,6 +146,7 @@ void ReceiptPromptTest::isLaidOutAsDesigned() {
         QVERIFY(!b->isDefault());
     }
     QCOMPARE(f.yesButton->nextInFocusChain(), f.noButton);
+    QCOMPARE(f.noButton->nextInFocusChain(), f.previewButton);
 
     bool yesFocused = false, stayed = false;
     m_ui->onModal = [&](QDialog& d) {

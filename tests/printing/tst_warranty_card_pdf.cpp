@@ -38,6 +38,7 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
         parseInteger(count);
         return count + QLatin1Char(' ') + unit;
     });
+    main.setCell(ColReceiptNo, 1, "12");
     main.setCell(ColIssued, 1, "22.12.2026");
     main.setCell(ColClient, 1, "Иванов Иван Иванович");
     main.setCell(ColModel, 1, "Nokia 3310");
@@ -62,8 +63,8 @@ void WarrantyCardPdfTest::printsTheCardToPdf() {
     QPrinter& printer = programPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const QString pdf = dir.file(QStringLiteral("card.pdf"));
-    printer.setOutputFileName(pdf);
+    // The card's file is named for it in the register folder.
+    const QString pdf = dir.file(QStringLiteral("Гарантийный талон 12.pdf"));
     ui.printerAnswers << true;
     ui.onModal = [&](QDialog& dialog) {
         prompt.yesButton->click();

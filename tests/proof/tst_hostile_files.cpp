@@ -103,9 +103,9 @@ void TestHostileFiles::registerFile_data() {
     const int B = int(Place::Bytes);
     QTest::newRow("size 0") << B << QByteArray() << false << 0 << 1;
     QTest::newRow("size 1127") << B << one.left(RecordSize - 1) << true << 0 << 1;
-    QTest::newRow("size 1129") << B << one + 'x' << true << 1 << 1;
+    QTest::newRow("size 1129") << B << one + 'x' << true << 1 << 2;
     QTest::newRow("size 3*1128+500")
-        << B << three + sample::registerBytes(1).left(500) << true << 3 << 1;
+        << B << three + sample::registerBytes(1).left(500) << true << 3 << 4;
     QTest::newRow("size 3*1128") << B << three << false << 3 << 4;
     QTest::newRow("length byte 51")
         << B << withByte(one, registerfile::columnOffset(ColClient), 51) << false << 1 << 2;
@@ -114,7 +114,7 @@ void TestHostileFiles::registerFile_data() {
     QTest::newRow("negative next number")
         << B << withInt32(one, registerfile::NextReceiptNoOffset, -5) << false << 1 << -5;
     QTest::newRow("garbage, whole records") << B << garbage(3 * RecordSize, 7) << false << 3 << -1;
-    QTest::newRow("garbage, 5000 bytes") << B << garbage(5000, 8) << true << 4 << 1;
+    QTest::newRow("garbage, 5000 bytes") << B << garbage(5000, 8) << true << 4 << -1;
     QTest::newRow("UTF-8 BOM alone") << B << QByteArray("\xEF\xBB\xBF") << true << 0 << 1;
     QTest::newRow("directory") << int(Place::Directory) << QByteArray() << true << 0 << 1;
     QTest::newRow("no read permission") << int(Place::Unreadable) << three << true << 0 << 1;
@@ -266,8 +266,8 @@ void TestHostileFiles::textFile_data() {
     QTest::newRow("lone LF") << B << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
     QTest::newRow("LF CR") << B << QByteArray("one\n\rtwo\r\n") << QStringList{"one", "", "two"};
     QTest::newRow("every printable byte") << B << printable + "\r\n" << QStringList{printableText};
-    QTest::newRow("one line of 100000 bytes")
-        << B << QByteArray(100000, 'z') << QStringList{QString(100000, QLatin1Char('z'))};
+    QTest::newRow("one line of 65536 bytes, the most read")
+        << B << QByteArray(65536, 'z') << QStringList{QString(65536, QLatin1Char('z'))};
     QTest::newRow("directory") << int(Place::Directory) << QByteArray() << QStringList{};
     QTest::newRow("no read permission")
         << int(Place::Unreadable) << QByteArray("kept\r\n") << QStringList{};

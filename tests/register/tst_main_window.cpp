@@ -155,6 +155,9 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("printAction") << "printAction"
                                  << "Действия"
                                  << "Печать" << QKeySequence("Ctrl+P") << true;
+    QTest::newRow("exportCsvAction") << "exportCsvAction"
+                                     << "Действия"
+                                     << "Экспорт в CSV…" << QKeySequence() << true;
     QTest::newRow("saveAction") << "saveAction"
                                 << "Действия"
                                 << "Сохранить" << QKeySequence("Ctrl+S") << false;
@@ -170,6 +173,9 @@ void MainWindowTest::menuItems_data() {
     QTest::newRow("generalSettingsAction") << "generalSettingsAction"
                                            << "Настройки"
                                            << "Общее настройки" << QKeySequence() << true;
+    QTest::newRow("backupsAction") << "backupsAction"
+                                   << "Настройки"
+                                   << "Резервные копии…" << QKeySequence() << true;
     QTest::newRow("aboutAction") << "aboutAction"
                                  << ""
                                  << "О программе" << QKeySequence("F2") << true;
@@ -220,12 +226,13 @@ void MainWindowTest::menuOrder() {
     const QList<QAction*> actions = f.form->actionsMenu->actions();
     QCOMPARE(names(actions),
              (QStringList{"newReceiptAction", "deleteAction", "reportAction", "actionsSeparator",
-                          "printAction", "saveAction", "loadAction"}));
+                          "printAction", "exportCsvAction", "saveAction", "loadAction"}));
     for (const QAction* item : actions)
         QCOMPARE(item->isSeparator(), item->objectName() == QLatin1String("actionsSeparator"));
     QCOMPARE(
         names(f.form->settingsMenu->actions()),
-        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction"}));
+        (QStringList{"receiptSettingsAction", "warrantyTermsAction", "generalSettingsAction",
+                     "backupsAction"}));
 }
 
 void MainWindowTest::menuItemsRunTheirCommands_data() {
@@ -237,12 +244,16 @@ void MainWindowTest::menuItemsRunTheirCommands_data() {
                                    << "report";
     QTest::newRow("print action") << "printAction"
                                   << "printReceipt";
+    QTest::newRow("export action") << "exportCsvAction"
+                                   << "exportCsv";
     QTest::newRow("receipt settings action") << "receiptSettingsAction"
                                              << "receiptSettings";
     QTest::newRow("warranty terms action") << "warrantyTermsAction"
                                            << "warrantyTerms";
     QTest::newRow("general settings action") << "generalSettingsAction"
                                              << "generalSettings";
+    QTest::newRow("backups action") << "backupsAction"
+                                    << "backups";
     QTest::newRow("about action") << "aboutAction"
                                   << "about";
     QTest::newRow("new receipt button") << "newReceiptButton"
@@ -264,10 +275,12 @@ void MainWindowTest::menuItemsRunTheirCommands() {
     c.editAndIssue = record("editAndIssue");
     c.printReceipt = record("printReceipt");
     c.report = record("report");
+    c.exportCsv = record("exportCsv");
     c.receiptSettings = record("receiptSettings");
     c.warrantyTerms = record("warrantyTerms");
     c.generalSettings = record("generalSettings");
     c.about = record("about");
+    c.backups = record("backups");
     if (auto* action = f.form->findChild<QAction*>(name))
         action->trigger();
     else

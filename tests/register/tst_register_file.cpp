@@ -117,7 +117,11 @@ private slots:
     void saveTakesTheCurrencyFromTheCurrencyField();
     void saveWithNoReceiptLeavesTheCurrency();
     void longCellKeepsItsTextUntilRestart();
-    void partWayLoadKeepsWhatWasRead();
+    void partWayLoadShowsWhatWasRead_data();
+    void partWayLoadShowsWhatWasRead();
+    void partWayLoadNeverRepeatsAReceiptNumber();
+    void emptyReceiptNumberKeepsTheRegisterAside_data();
+    void emptyReceiptNumberKeepsTheRegisterAside();
     void unreadRegisterIsKeptBeforeAnySave_data();
     void unreadRegisterIsKeptBeforeAnySave();
     void backupNameIsNeverReused();
@@ -357,20 +361,83 @@ void RegisterFileTest::longCellKeepsItsTextUntilRestart() {
     QCOMPARE(restarted.cell(ColFault, 1), longText.left(50));
 }
 
-void RegisterFileTest::partWayLoadKeepsWhatWasRead() {
+void RegisterFileTest::partWayLoadShowsWhatWasRead_data() {
+    QTest::addColumn<QList<QByteArray>>("numbers");
+    QTest::addColumn<qint32>("storedNext");
+    QTest::addColumn<qint32>("next");
+    QTest::newRow("stored number passes them all") << QList<QByteArray>{"1", "2"} << 3 << 3;
+    QTest::newRow("stored number behind the largest") << QList<QByteArray>{"7", "3"} << 4 << 8;
+    QTest::newRow("stored number zero") << QList<QByteArray>{"1"} << 0 << 2;
+    QTest::newRow("numbers that are not numbers") << QList<QByteArray>{"x", "", "12a"} << 0 << 1;
+}
+
+void RegisterFileTest::partWayLoadShowsWhatWasRead() {
+    QFETCH(QList<QByteArray>, numbers);
+    QFETCH(qint32, storedNext);
+    QFETCH(qint32, next);
     WorkDir dir;
-    const QByteArray file = handMadeRecord(receiptTexts("1", "Firm", "EUR"), 8) +
-                            handMadeRecord(receiptTexts("2"), 8).left(700);
+    QByteArray file;
+    for (const QByteArray& number : numbers)
+        file += handMadeRecord(receiptTexts(number, "Firm", "EUR"), storedNext);
+    file += handMadeRecord(receiptTexts("99", "Other", "USD"), 100).left(700);
     dir.write("base.dat", file);
     RecordingDialogs ui;
     MainWindow form;
     QCOMPARE(ui.messages(), QStringList{OpenFailed});
-    QCOMPARE(form.RecordCount, 1);
-    QCOMPARE(form.cell(ColReceiptNo, 1), QStringLiteral("1"));
-    // Settings, next number and the rows shown stay as they were.
-    QVERIFY(form.FirmInfo.isEmpty() && form.Currency.isEmpty());
-    QCOMPARE(form.NextReceiptNo, 1);
-    QCOMPARE(form.table().shownRowCount(), 2);
+    QCOMPARE(form.RecordCount, numbers.size());
+    QCOMPARE(form.table().shownRowCount(), numbers.size() + 1);
+    for (int row = 1; row <= numbers.size(); ++row)
+        QCOMPARE(form.cell(ColReceiptNo, row).toLatin1(), numbers[row - 1]);
+    // The settings are the last whole record's; the record cut short counts for nothing.
+    QCOMPARE(form.FirmInfo, QStringLiteral("Firm"));
+    QCOMPARE(form.Currency, QStringLiteral("EUR"));
+    QCOMPARE(form.NextReceiptNo, next);
+}
+
+void RegisterFileTest::partWayLoadNeverRepeatsAReceiptNumber() {
+    // Three receipts, the third cut short: the first intake after it must not be 1 again.
+    WorkDir dir;
+    QByteArray file;
+    for (const QByteArray number : {"1", "2"})
+        file += handMadeRecord(receiptTexts(number), 1);
+    dir.write("base.dat", file + handMadeRecord(receiptTexts("3"), 4).left(1000));
+    RecordingDialogs ui;
+    MainWindow form;
+    fillRow(form, form.RecordCount + 1, QString::number(form.NextReceiptNo));
+    QStringList numbers;
+    for (int row = 1; row <= 3; ++row)
+        numbers << form.cell(ColReceiptNo, row);
+    QCOMPARE(numbers, QStringList({"1", "2", "3"}));
+}
+
+void RegisterFileTest::emptyReceiptNumberKeepsTheRegisterAside_data() {
+    QTest::addColumn<QList<QByteArray>>("numbers");
+    QTest::addColumn<bool>("keptAside");
+    QTest::newRow("second of three empty") << QList<QByteArray>{"1", "", "3"} << true;
+    QTest::newRow("first empty") << QList<QByteArray>{"", "2"} << true;
+    QTest::newRow("last empty") << QList<QByteArray>{"1", ""} << true;
+    QTest::newRow("every number there") << QList<QByteArray>{"1", "2", "3"} << false;
+}
+
+void RegisterFileTest::emptyReceiptNumberKeepsTheRegisterAside() {
+    QFETCH(QList<QByteArray>, numbers);
+    QFETCH(bool, keptAside);
+    WorkDir dir;
+    QByteArray file;
+    for (const QByteArray& number : numbers)
+        file += handMadeRecord(receiptTexts(number), 4);
+    dir.write("base.dat", file);
+    RecordingDialogs ui;
+    MainWindow form;
+    // The file was read whole: every record is a row, and start-up says nothing.
+    QVERIFY(ui.messages().isEmpty());
+    QCOMPARE(form.RecordCount, numbers.size());
+    QCOMPARE(form.table().shownRowCount(), numbers.size() + 1);
+    QCOMPARE(backups(dir), keptAside ? QStringList{"base.dat.bak"} : QStringList{});
+    // The first save writes the rows up to the empty number; the copy keeps the rest.
+    form.saveRegister();
+    if (keptAside)
+        QCOMPARE(dir.read("base.dat.bak"), file);
 }
 
 void RegisterFileTest::unreadRegisterIsKeptBeforeAnySave_data() {

@@ -12,6 +12,7 @@
 #include "tests/support/work_dir.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,6 +79,8 @@ private slots:
     void footerTextsKeepTheirLeadingEmptyLines();
     void deferredStepRunsOnceAndNotTooSoon();
     void clockKeepsTheDateValues();
+    void footerTextTooLargeIsLeftUnreadAndKeptAside_data();
+    void footerTextTooLargeIsLeftUnreadAndKeptAside();
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
 
@@ -222,3 +225,61 @@ void StartupFilesTest::clockKeepsTheDateValues() {
 
 QTEST_MAIN(StartupFilesTest)
 #include "tst_startup_files.moc"
+
+void StartupFilesTest::footerTextTooLargeIsLeftUnreadAndKeptAside_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("loaded");
+    for (const QString name : {"garant.dat", "Kvit.dat"}) {
+        QTest::addRow("%s at the limit", qPrintable(name)) << name << MaxTextFileSize << true;
+        QTest::addRow("%s a byte past it", qPrintable(name))
+            << name << MaxTextFileSize + 1 << false;
+        // Sparse: it takes no room on the disk, and reading it would take a gigabyte of memory.
+        QTest::addRow("%s of 1 GiB", qPrintable(name)) << name << (qint64(1) << 30) << false;
+    }
+}
+
+void StartupFilesTest::footerTextTooLargeIsLeftUnreadAndKeptAside() {
+    QFETCH(QString, fileName);
+    QFETCH(qint64, size);
+    QFETCH(bool, loaded);
+    WorkDir dir;
+    dir.write("kvit.bak", "not in the way");
+    dir.write(fileName.toLower() + ".bak", "an older copy");
+    // Lines of one long word: the memo must wrap them anywhere.
+    const QByteArray start = QByteArray(1000, 'x') + "\r\n" + QByteArray(1000, 'y') + "\r\n";
+    {
+        QFile file(dir.file(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(start) == start.size());
+        QVERIFY(file.resize(size));
+    }
+    RecordingDialogs ui;
+    MainWindow form;
+    LaterWindows later(form);
+    QTRY_VERIFY(deferredStepRan(form));
+    QPlainTextEdit& memo = fileName == "garant.dat" ? later.termsMemo : later.footerMemo;
+    QCOMPARE(memo.toPlainText().startsWith(QString(1000, 'x') + '\n'), loaded);
+    const QString backup = fileName.toLower() + ".bak1";
+    // No register here: start-up says so first.
+    QStringList expected{OpenFailed};
+    if (!loaded)
+        expected << QStringLiteral("Файл %1 больше 64 КБ, поэтому он не загружен. Файл не "
+                                   "изменён: при сохранении нового текста он будет сохранён "
+                                   "под именем %2.")
+                        .arg(fileName, backup);
+    QCOMPARE(ui.messages(), expected);
+    QCOMPARE(QFileInfo(dir.file(fileName)).size(), size);
+    QVERIFY(!dir.exists(backup));
+
+    // The dialogs' "Ok" writes through this: the unread file goes aside whole first.
+    QVERIFY(writeTextLines(fileName.toLower(), {QStringLiteral("Новый текст")}));
+    QCOMPARE(dir.read(fileName), textFileBytes({QStringLiteral("Новый текст")}));
+    QCOMPARE(dir.read(fileName.toLower() + ".bak"), QByteArray("an older copy"));
+    QCOMPARE(dir.exists(backup), !loaded);
+    if (!loaded) {
+        QCOMPARE(QFileInfo(dir.file(backup)).size(), size);
+        QFile kept(dir.file(backup));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(start.size()), start);
+    }
+}

@@ -110,8 +110,12 @@ void ReportWindowTest::designedControls() {
     ReportWindow& form = f.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Отчеты"));
     QCOMPARE(form.font().pixelSize(), 11);
-    // 672 x 266 outside, less the frame every window of the program allows for.
-    QCOMPARE(form.size(), QSize(664, 232));
+    // 672 x 266 outside as designed, less the frame every window of the program allows for,
+    // and 320 pixels taller for the chart and the export button below the figures.
+    QCOMPARE(form.size(), QSize(664, 232 + 320));
+    QCOMPARE(form.chart->geometry(), QRect(8, 212, 648, 300));
+    QCOMPARE(form.exportCsvButton->text(), QStringLiteral("Экспорт в CSV…"));
+    QVERIFY(form.exportCsvButton->width() >= form.exportCsvButton->sizeHint().width());
 
     QStringList days{"--"};
     for (int d = 1; d <= 31; ++d)

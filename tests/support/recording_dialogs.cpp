@@ -62,9 +62,24 @@ std::optional<QColor> RecordingDialogs::chooseColor(const QColor& initial, QWidg
     return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
 }
 
-bool RecordingDialogs::choosePrinter(QPrinter&, QWidget*) {
+bool RecordingDialogs::choosePrinter(QPrinter& printer, QWidget*) {
     calls << QStringLiteral("printer");
+    if (onPrinter)
+        onPrinter(printer);
     return printerAnswers.isEmpty() ? false : printerAnswers.dequeue();
+}
+
+std::optional<SaveChoice> RecordingDialogs::chooseSaveFile(const QString& caption,
+                                                           const QString& suggestedPath,
+                                                           const QStringList& types, QWidget*) {
+    calls << QStringLiteral("save: %1|%2").arg(caption, suggestedPath);
+    saveTypes = types;
+    return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.dequeue();
+}
+
+QString RecordingDialogs::chooseFolder(const QString&, QWidget*) {
+    calls << QStringLiteral("folder");
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
 }
 
 void RecordingDialogs::openUrl(const QUrl& url) {

@@ -14,7 +14,8 @@ public:
     ~RecordingDialogs() override; // and puts the real dialogs back
 
     // What was asked, in order, as "message: <text>", "confirm: <text>", "error: <text>",
-    // "modal: <objectName>", "font", "colour", "printer", "open: <url>".
+    // "modal: <objectName>", "font", "colour", "printer", "save: <caption>|<path>", "folder",
+    // "open: <url>".
     QStringList calls;
     QStringList messages() const;
     QStringList errors() const;
@@ -23,6 +24,12 @@ public:
     QQueue<std::optional<FontChoice>> fontAnswers;
     QQueue<std::optional<QColor>> colourAnswers;
     QQueue<bool> printerAnswers;
+    // What the user does in the print dialog before answering (choose a file, a printer).
+    std::function<void(QPrinter&)> onPrinter;
+    // "save: <caption>|<suggested path>"; the types offered by the last save dialog.
+    QQueue<std::optional<SaveChoice>> saveAnswers;
+    QStringList saveTypes;
+    QQueue<QString> folderAnswers; // an empty text is a cancelled folder dialog
     // Runs instead of exec() for a modal window, with the window visible; returns its result.
     std::function<int(QDialog&)> onModal;
     QList<QUrl> openedUrls;
@@ -36,5 +43,8 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial, QWidget* parent) override;
     std::optional<QColor> chooseColor(const QColor& initial, QWidget* parent) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    std::optional<SaveChoice> chooseSaveFile(const QString& caption, const QString& suggestedPath,
+                                             const QStringList& types, QWidget* parent) override;
+    QString chooseFolder(const QString& initial, QWidget* parent) override;
     void openUrl(const QUrl& url) override;
 };
