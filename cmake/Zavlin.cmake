@@ -5,6 +5,13 @@ function(zavlin_library name)
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  # Code that differs between systems sits in <name>_posix.cpp and <name>_windows.cpp
+  # beside one header; each build takes its own system's file.
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
+  endif()
   add_library(${name} STATIC ${sources})
   # A window's header includes the header uic makes from its form, and other libraries and
   # the tests include the window's header: the folder uic writes into is part of the interface.
@@ -24,9 +31,18 @@ function(zavlin_tests_in_folder)
     add_executable(${target} ${test_source})
     target_link_libraries(${target} PRIVATE zavlin_test_support ${ARG_DEPENDS} Qt6::Test)
     add_test(NAME ${target} COMMAND ${target})
+    set(platform offscreen)
+    if(${target} IN_LIST ZAVLIN_WINE_WINDOWED_TESTS)
+      set(platform windows)
+    endif()
     set_tests_properties(${target} PROPERTIES
       LABELS ${ARG_LABEL}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZAVLIN_BINARY_DIR=${PROJECT_BINARY_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};ZAVLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZAVLIN_BINARY_DIR=${PROJECT_BINARY_DIR}"
       TIMEOUT 300)
+    if(platform STREQUAL "windows")
+      # One window system for all: a test waiting for its window to become active must not
+      # meet another test's window.
+      set_tests_properties(${target} PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 // save their own table over the other's. The lock is held by the operating system for as long
 // as the process lives, so a copy that crashed leaves nothing that blocks the next start.
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 
 class RegisterLock {
@@ -18,8 +19,12 @@ public:
     static QString fileName();
 
 private:
-    explicit RegisterLock(int handle) : m_handle(handle) {}
-    int m_handle;
+    // The system's handle of the open lock file (a descriptor, or a Windows HANDLE); the
+    // lock lasts as long as it stays open. None when the folder allowed no lock file.
+    using Handle = qintptr;
+    static constexpr Handle NoHandle = -1;
+    explicit RegisterLock(Handle handle) : m_handle(handle) {}
+    Handle m_handle;
 };
 
 // The message a second copy shows before it ends.

@@ -1,11 +1,15 @@
 #pragma once
 // Every file is replaced atomically: a temporary file in the same directory, every write's
-// byte count checked, flush() before commit(), cancelled on any shortfall. A failed save
-// leaves the previous file byte-identical.
+// byte count checked, the size on disk compared with the bytes handed over, the file synced
+// to disk, and only then put in the old file's place (durable_files.h); the temporary file
+// is removed on any shortfall. A failed save leaves the previous file byte-identical, except
+// when only the last step, the sync of the folder after the replacement, fails: then the
+// file holds the whole new content, and the save is still reported as failed, since a power
+// cut could yet undo it.
 //
 // Debian's Qt 6.4 has been seen to let QSaveFile::commit() succeed after a short write on
-// a full disk, putting a truncated file in place. So the temporary file's size on disk is
-// compared with the bytes handed to it before it may replace anything.
+// a full disk, putting a truncated file in place, and it neither retries a replacement that
+// another process blocks on Windows nor syncs the folder: so the steps are taken here.
 #include <QByteArray>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
@@ -40,7 +44,8 @@ bool writeAll(QIODevice& device, QByteArrayView bytes);
 
 // Puts what was written to the open file onto the disk: the empty text when it is there, else
 // the system's description of the failure. A file system that cannot sync (EINVAL, EROFS)
-// counts as synced.
+// counts as synced. The same as syncFileToDisk (durable_files.h), under the name the saves
+// used first.
 QString syncFailure(const QFileDevice& file);
 
 // For the file writes that have no failure handling of their own: a failed write becomes a

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, only those that are missing.
+#   scripts/install-deps.sh            what the Debian build and its tests need
+#   scripts/install-deps.sh windows    that, and what the Windows build, its tests under Wine
+#                                      and its installer need
 set -euo pipefail
 
 packages=(
@@ -16,6 +19,13 @@ packages=(
   # The CSV tests read the exported files back with Python's own csv module.
   python3
 )
+if [ "${1:-}" = "windows" ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64
+    nsis zip xz-utils patch
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite.
-# With CI=true it also runs the suite under AddressSanitizer and UndefinedBehaviorSanitizer
-# and gives every fuzzer a bounded run; the plain suite runs last so its summary ends the log.
+# With CI=true it also runs the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# gives every fuzzer a bounded run, and builds the Windows program and runs its suite under
+# Wine (scripts/windows/test.sh; ZAVLIN_WINDOWS=1 asks for that stage without CI, =0 leaves
+# it out); the plain suite runs last so its summary ends the log.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -26,6 +28,12 @@ if [ "${CI:-}" = "true" ]; then
   else
     failed+=("fuzz build")
   fi
+fi
+
+if [ "${ZAVLIN_WINDOWS:-${CI:-}}" = "true" ] || [ "${ZAVLIN_WINDOWS:-}" = "1" ]; then
+  echo "== windows: cross build, installer and whole test suite under Wine"
+  ZAVLIN_JOBS=${ZAVLIN_CI_JOBS:-$(nproc)} "$root/scripts/windows/test.sh" \
+    || failed+=("windows build or test suite")
 fi
 
 echo "== default: whole test suite"

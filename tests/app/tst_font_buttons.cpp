@@ -12,6 +12,7 @@
 #include "settings/warranty_terms.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/wine.h"
 #include "tests/support/work_dir.h"
 
 #include <QApplication>
@@ -81,7 +82,11 @@ void addSlots() {
 class FontButtonsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutes(); } // as the program does at its start
+    void initTestCase() {
+        if (runningUnderWine())
+            QSKIP(WineFontDialogCrash);
+        installFontSubstitutes(); // as the program does at its start
+    }
     void dialogStartsFromTheTextsFont_data() { addSlots(); }
     void dialogStartsFromTheTextsFont();
     void fontConfirmedAsItStandsKeepsItsDesignName_data() { addSlots(); }

@@ -1,6 +1,6 @@
 // The register, font and colour files as another program would leave them, laid out byte by
-// byte from their record tables (texts through the C library's own Windows-1251 converter,
-// never through the program's codecs), loaded by the real start-up of all ten windows and
+// byte from their record tables (texts through the system's own Windows-1251 converter,
+// the C library's or Windows', never through the program's codecs), loaded by the real start-up of all ten windows and
 // written back by the commands a master would use: every field must come back as it was.
 #include "app/program.h"
 #include "register/main_window.h"
@@ -22,9 +22,25 @@
 #include <QtEndian>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 namespace {
+#ifdef Q_OS_WIN
+// Windows-1251 bytes of a UTF-8 text, by Windows.
+QByteArray cp(const char* utf8) {
+    const std::wstring wide = QString::fromUtf8(utf8).toStdWString();
+    QByteArray out(qsizetype(wide.size()) * 2 + 1, '\0');
+    const int n = ::WideCharToMultiByte(1251, 0, wide.data(), int(wide.size()), out.data(),
+                                        int(out.size()), nullptr, nullptr);
+    Q_ASSERT(n >= 0);
+    out.truncate(n);
+    return out;
+}
+#else
 // Windows-1251 bytes of a UTF-8 text, by the C library.
 QByteArray cp(const char* utf8) {
     iconv_t cd = ::iconv_open("CP1251", "UTF-8");
@@ -41,6 +57,7 @@ QByteArray cp(const char* utf8) {
     out.truncate(out.size() - qsizetype(room));
     return out;
 }
+#endif
 
 QByteArray byteRange(int first, int last) {
     QByteArray bytes;
@@ -290,7 +307,7 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     // The register: every text as stored, the last record's settings in every record, the
     // filler zero, the next number as read.
     const QByteArray savedBase = dir.read("Base.dat");
-    QVERIFY(!dir.exists("base.dat"));
+    QVERIFY(!dir.holdsExactly("base.dat"));
     QCOMPARE(savedBase.size(), base.size());
     const int lastRecord = 2 * RegisterRecord;
     for (int r = 0; r < 3; ++r) {
@@ -315,7 +332,7 @@ void HandMadeFilesTest::loadAndWriteBackFieldForField() {
     // bytes after a face are ignored. An empty stored face was applied as the memo's designed
     // "MS Sans Serif", which is the face the memo then has and writes.
     const QByteArray savedFont = dir.read("FONT.DAT");
-    QVERIFY(!dir.exists("font.dat"));
+    QVERIFY(!dir.holdsExactly("font.dat"));
     QCOMPARE(savedFont.size(), 144);
     for (int i = 0; i < 3; ++i) {
         const int at = 44 * i;

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#ifndef Q_OS_WIN
 #include <signal.h>
+#endif
 #include <utility>
 
 namespace {
@@ -445,6 +447,9 @@ void InstallTest::installedProgramStartsFromTheEntrysCommand() {
 }
 
 void InstallTest::installedStarterShowsWhyItDidNotStart() {
+#ifdef Q_OS_WIN
+    QSKIP("the starter and its message are the Debian package's; Windows has neither");
+#else
     const QString home = m_scratch.filePath(QStringLiteral("a blocked home"));
     QVERIFY(QDir().mkpath(home));
     writeFile(home + QStringLiteral("/Zavlin"), "not a folder\n");
@@ -494,6 +499,7 @@ void InstallTest::installedStarterShowsWhyItDidNotStart() {
     QVERIFY(starter.waitForFinished(20000));
     QCOMPARE(starter.exitCode(), 1);
     QVERIFY(QFileInfo(home + QStringLiteral("/Zavlin")).isFile());
+#endif
 }
 
 void InstallTest::debianToolsAcceptThePackage() {

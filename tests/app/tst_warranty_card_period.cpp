@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPrinterInfo>
 #include <QtTest>
 
 class WarrantyCardPeriodTest : public QObject {
@@ -61,6 +62,12 @@ void WarrantyCardPeriodTest::periodWithItsPluralWord_data() {
 }
 
 void WarrantyCardPeriodTest::periodWithItsPluralWord() {
+#ifdef Q_OS_WIN
+    // The card goes to the printer the print dialog chose; Windows makes one only of an
+    // installed printer, and says so when there is none.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("no printer is installed on this Windows (Wine has none)");
+#endif
     QFETCH(QString, count);
     QFETCH(QString, unit);
     QFETCH(QString, period);

@@ -12,11 +12,14 @@
 #include <csignal>
 #include <functional>
 #include <random>
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace backup;
 
+#ifndef Q_OS_WIN
 namespace {
 constexpr int Kills = 60;
 constexpr int Generations = 4;
@@ -87,6 +90,7 @@ bool killAtRandom(std::mt19937& random, Child child, const std::function<bool()>
     return started && WIFSIGNALED(status);
 }
 } // namespace
+#endif
 
 class TestCopyKill : public QObject {
     Q_OBJECT
@@ -96,6 +100,9 @@ private slots:
 };
 
 void TestCopyKill::killedCopiesNeverLookFinished() {
+#ifdef Q_OS_WIN
+    QSKIP("the copying child is made with fork(), which Windows lacks");
+#else
     QTemporaryDir work;
     const QString registerDir = work.filePath(QStringLiteral("register"));
     QDir().mkpath(registerDir);
@@ -148,11 +155,15 @@ void TestCopyKill::killedCopiesNeverLookFinished() {
     for (const QString& name : fixture::folderNames(folder))
         QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
     qInfo("%d kills, %d left an unfinished folder", Kills, leftUnfinished);
+#endif
 }
 
 // A restore killed at any moment: what the next start finds, once it has finished an
 // interrupted restore, is one of the two copies whole, never some files of each.
 void TestCopyKill::killedRestoresAreFinishedAtTheNextStart() {
+#ifdef Q_OS_WIN
+    QSKIP("the copying child is made with fork(), which Windows lacks");
+#else
     QTemporaryDir work;
     const QString registerDir = work.filePath(QStringLiteral("register"));
     const QString folder = work.filePath(QStringLiteral("copies"));
@@ -196,6 +207,7 @@ void TestCopyKill::killedRestoresAreFinishedAtTheNextStart() {
     QVERIFY(mixed > 0);
     qInfo("%d kills: %d left files of both copies, %d restores finished at the next start", Kills,
           mixed, finished);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCopyKill)

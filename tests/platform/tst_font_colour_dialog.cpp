@@ -1,5 +1,6 @@
 #include "platform/font_colour_dialog.h"
 #include "platform/fonts.h"
+#include "tests/support/wine.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -15,13 +16,17 @@
 class FontColourDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        if (runningUnderWine())
+            QSKIP(WineFontDialogCrash);
+        installFontSubstitutes();
+    }
     void startsFromTheTextsFontAndColour();
     void keepsTheColourWhenOnlyTheFontChanges();
     void colourButtonChoosesTheColour();
     void designFacesKeepTheirNames_data();
     void designFacesKeepTheirNames();
     void faceFieldNamesTheDesignFaceWheneverItsStandInIsChosen();
-    void initTestCase() { installFontSubstitutes(); }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() || noneVisible()); }
 
 private:

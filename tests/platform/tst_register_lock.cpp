@@ -1,5 +1,6 @@
 #include "platform/register_lock.h"
 
+#include "tests/support/file_holder.h"
 #include "tests/support/unprivileged.h"
 #include "tests/support/work_dir.h"
 
@@ -7,36 +8,11 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-// A second copy of the program is another process: the child takes the lock, says so through
-// the pipe, and waits to be killed, as a crash would end it.
-pid_t holdLockInChild(const QString& directory) {
-    int ready[2];
-    if (::pipe(ready) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ready[0]);
-        auto lock = RegisterLock::acquire(directory);
-        const char state = lock ? 'L' : 'N';
-        (void)::write(ready[1], &state, 1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char state = 0;
-    (void)::read(ready[0], &state, 1);
-    ::close(ready[0]);
-    return state == 'L' ? child : -1;
-}
-
-void kill(pid_t child) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+// A second copy of the program is another process: it takes the lock, says so, and waits to
+// be killed, as a crash would end it.
+FileHolder holdLockInAnotherProcess(const QString& directory) {
+    return FileHolder({QStringLiteral("lock"), directory}, "locked");
 }
 
 QStringList listing(const QString& directory) {
@@ -61,20 +37,22 @@ private slots:
 void RegisterLockTest::secondCopyIsRefusedAndTouchesNothing() {
     WorkDir dir;
     dir.write("base.dat", QByteArray(1128, 'r'));
-    const pid_t first = holdLockInChild(dir.path());
-    QVERIFY(first > 0);
+    FileHolder first = holdLockInAnotherProcess(dir.path());
+    QVERIFY2(first.holds(), first.said().constData());
     const QStringList before = listing(dir.path());
     QTest::qWait(20); // a touched file would show a later time
     QVERIFY(!RegisterLock::acquire(dir.path()));
     QCOMPARE(listing(dir.path()), before);
-    kill(first);
+    // And the other way round: the running copy refuses a second process too.
+    FileHolder second({QStringLiteral("lock"), dir.path()}, "refused");
+    QVERIFY2(second.holds(), second.said().constData());
 }
 
 void RegisterLockTest::lockOfACrashedCopyDoesNotBlock() {
     WorkDir dir;
-    const pid_t crashed = holdLockInChild(dir.path());
-    QVERIFY(crashed > 0);
-    kill(crashed);
+    FileHolder crashed = holdLockInAnotherProcess(dir.path());
+    QVERIFY2(crashed.holds(), crashed.said().constData());
+    crashed.end();
     QVERIFY(QFileInfo::exists(dir.file(RegisterLock::fileName()))); // left behind
     QVERIFY(RegisterLock::acquire(dir.path()));
 }
@@ -101,7 +79,7 @@ void RegisterLockTest::lockFileWeMayNotWriteStillLocks() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         auto lock = RegisterLock::acquire(dir.path());
         first = bool(lock);
         second = bool(RegisterLock::acquire(dir.path()));

@@ -1,6 +1,7 @@
 #include "platform/program_error.h"
 #include "platform/safe_write.h"
 
+#include "tests/support/file_holder.h"
 #include "tests/support/unprivileged.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/work_dir.h"
@@ -10,7 +11,9 @@
 #include <QtTest>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace {
 const QByteArray Previous("the previous content, which must survive every failed save");
@@ -20,7 +23,14 @@ QStringList filesIn(const WorkDir& dir) {
 }
 
 // Lowers the largest file this process may write, as a full disk would: writes past it are
-// cut short by the system. Put back when the guard ends.
+// cut short by the system. Put back when the guard ends. Windows has no such limit.
+#ifdef Q_OS_WIN
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(int) {}
+    bool active() const { return false; }
+};
+#else
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -41,6 +51,7 @@ private:
     void (*m_handler)(int) = nullptr;
     bool m_active = false;
 };
+#endif
 } // namespace
 
 class SafeWriteTest : public QObject {
@@ -51,6 +62,8 @@ private slots:
     void systemShortWriteIsNeverCommitted();
     void readOnlyDirectoryLeavesThePreviousFile();
     void fullDiskLeavesThePreviousFile();
+    void fileHeldOpenByAnotherProcess_data();
+    void fileHeldOpenByAnotherProcess();
     void requireWrittenRaisesTheSystemsDescription();
 };
 
@@ -100,7 +113,7 @@ void SafeWriteTest::readOnlyDirectoryLeavesThePreviousFile() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         result = writeFileAtomically(dir.file("color.dat"), QByteArray(20, 'c'));
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -132,6 +145,36 @@ void SafeWriteTest::fullDiskLeavesThePreviousFile() {
     QVERIFY(!result.ok);
     QCOMPARE(after, Previous);
     QCOMPARE(left, QStringList{"base.dat"});
+}
+
+// A virus scanner or a backup tool has the old file open in another process, as Qt opens
+// files: Windows then refuses to rename over it. A short hold is waited out; a long one is
+// reported, and the old file stays whole. Linux renames over an open file at once.
+void SafeWriteTest::fileHeldOpenByAnotherProcess_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<bool>("saved");
+    const bool windows = QSysInfo::productType() == QLatin1String("windows");
+    QTest::newRow("for a moment") << 600 << true;
+    QTest::newRow("for a minute") << 60000 << !windows;
+}
+
+void SafeWriteTest::fileHeldOpenByAnotherProcess() {
+    QFETCH(int, holdMs);
+    QFETCH(bool, saved);
+    WorkDir dir;
+    dir.write("base.dat", Previous);
+    FileHolder holder({QStringLiteral("open"), dir.file("base.dat"), QString::number(holdMs)},
+                      "open");
+    QVERIFY2(holder.holds(), holder.said().constData());
+    const QByteArray next(70000, 'n');
+    const WriteResult result = writeFileAtomically(dir.file("base.dat"), next);
+    QCOMPARE(result.ok, saved);
+    QCOMPARE(dir.read("base.dat"), saved ? next : Previous);
+    if (!saved)
+        QVERIFY2(result.error.contains(QStringLiteral("открыт другой программой")),
+                 qPrintable(result.error));
+    holder.end();
+    QCOMPARE(filesIn(dir), QStringList{"base.dat"});
 }
 
 void SafeWriteTest::requireWrittenRaisesTheSystemsDescription() {

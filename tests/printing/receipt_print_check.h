@@ -31,9 +31,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace receipt_check {
 inline QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
@@ -192,8 +194,12 @@ inline bool toolsPresent() {
 
 // Where cups-pdf puts the jobs of the user running the test ("Out ${HOME}/PDF").
 inline QString cupsPdfFolder() {
+#ifdef Q_OS_WIN
+    return QDir::homePath() + QStringLiteral("/PDF"); // no CUPS on Windows: never written
+#else
     const passwd* user = ::getpwuid(::geteuid());
     return QString::fromLocal8Bit(user ? user->pw_dir : "/root") + QStringLiteral("/PDF");
+#endif
 }
 
 // A private CUPS server in a temporary folder, with one cups-pdf queue; it is stopped and
@@ -205,6 +211,9 @@ public:
     QString socket;
 
     PrivateCups() {
+#ifdef Q_OS_WIN
+        whyNot = QStringLiteral("CUPS is the Linux print system; Windows prints through its own");
+#else
         const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
         const QString backend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
         const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
@@ -223,6 +232,7 @@ public:
             return;
         }
         start();
+#endif
     }
     ~PrivateCups() {
         if (m_server.state() != QProcess::NotRunning) {
@@ -275,6 +285,7 @@ public:
 
 private:
     void start() {
+#ifndef Q_OS_WIN
         const QString r = m_root.path();
         for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
             QDir(r).mkpath(QString::fromLatin1(sub));
@@ -332,6 +343,7 @@ private:
                 &code);
         if (code != 0)
             whyNot = QStringLiteral("lpadmin could not add the cups-pdf queue: ") + said;
+#endif
     }
 
     static void writeFile(const QString& path, const QString& text) {

@@ -20,9 +20,12 @@
 #include <csignal>
 #include <limits>
 #include <random>
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#ifndef Q_OS_WIN
 namespace {
 
 constexpr int Kills = 200;
@@ -203,6 +206,7 @@ Model sampleModel(int receipts) {
 }
 
 } // namespace
+#endif
 
 class TestCrashConsistency : public QObject {
     Q_OBJECT
@@ -212,6 +216,10 @@ private slots:
 };
 
 void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
+#ifdef Q_OS_WIN
+    QSKIP("the saving child is made with fork(), which Windows lacks; the Windows replacement "
+          "is one MoveFileEx, checked with the old file held open in tst_safe_write");
+#else
     MemoryWorkDir dir;
     QVERIFY(dir.isValid());
     RecordingDialogs recording;
@@ -295,9 +303,14 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
           "%d temporary files left by kills",
           insideSave, Kills, saveMicroseconds, leftovers);
     QVERIFY2(insideSave > Kills / 2, "most kills missed the saves: the test proves little");
+#endif
 }
 
 void TestCrashConsistency::killedChangesLeaveTheRegisterBeforeOrAfter() {
+#ifdef Q_OS_WIN
+    QSKIP("the saving child is made with fork(), which Windows lacks; the Windows replacement "
+          "is one MoveFileEx, checked with the old file held open in tst_safe_write");
+#else
     MemoryWorkDir dir;
     QVERIFY(dir.isValid());
     RecordingDialogs recording;
@@ -405,6 +418,7 @@ void TestCrashConsistency::killedChangesLeaveTheRegisterBeforeOrAfter() {
           changeMicroseconds, changesDone, int(onDisk.rows.size()));
     QVERIFY2(insideSave > ChangeKills / 2, "most kills missed the saves: the test proves little");
     QVERIFY2(underWayByKind.size() == 5, "some kind of change was never killed while under way");
+#endif
 }
 
 QTEST_MAIN(TestCrashConsistency)

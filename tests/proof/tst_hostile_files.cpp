@@ -122,6 +122,8 @@ void TestHostileFiles::registerFile_data() {
 
 void TestHostileFiles::registerFile() {
     QFETCH(int, place);
+    if (Place(place) == Place::Unreadable && !syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, refused);
     QFETCH(int, rows);
@@ -179,6 +181,8 @@ void TestHostileFiles::fontFile_data() {
 
 void TestHostileFiles::fontFile() {
     QFETCH(int, place);
+    if (Place(place) == Place::Unreadable && !syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, taken);
     QFETCH(int, faceLength);
@@ -229,6 +233,8 @@ void TestHostileFiles::colourFile_data() {
 
 void TestHostileFiles::colourFile() {
     QFETCH(int, place);
+    if (Place(place) == Place::Unreadable && !syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, taken);
     WorkDir dir;
@@ -269,6 +275,8 @@ void TestHostileFiles::textFile_data() {
 
 void TestHostileFiles::textFile() {
     QFETCH(int, place);
+    if (Place(place) == Place::Unreadable && !syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     WorkDir dir;

@@ -111,9 +111,12 @@ void TestRecordFaults::everyFault() {
             QVERIFY2(hit, qPrintable(at + ": a save failed with no fault"));
             if (!reported.contains(operation))
                 reported << operation;
-            // Either put back, or its complete entry is left for the next start.
+            // Either put back, or its complete entry is left for the next start, or (a whole
+            // replacement whose folder sync failed, after the rename) the whole new file.
             QVERIFY2(dir.read(Register) == previous ||
-                         registerjournal::decodeEntry(dir.read(Journal)),
+                         registerjournal::decodeEntry(dir.read(Journal)) ||
+                         (operation == QLatin1String("folder sync") &&
+                          dir.read(Register) == c.expected),
                      qPrintable(at + ": the register changed and no journal entry says how"));
             const QByteArray restarted = afterRestart(dir);
             QVERIFY2(restarted == previous || restarted == c.expected,

@@ -1,8 +1,11 @@
 // Every way a write can fail under a save, tried at every point: the Nth operation of the
-// save (creating the temporary file, each write, the flush to disk, the rename), a device
-// that fills after N bytes, a write cut short. After each failure the file on disk must be
-// byte-identical to the one before and the user told; when no fault is left to hit, the
-// save must write exactly the new content. Then a real full disk, on a small tmpfs.
+// save (creating the temporary file, each write, the flush to disk, the rename, the sync of
+// the folder that makes the rename last), a device that fills after N bytes, a write cut
+// short. After each failure the user is told and the file on disk is byte-identical to the
+// one before; only a failed folder sync, which comes after the rename, may leave the whole
+// new content in place. When no fault is left to hit, the save must write exactly the new
+// content, all of it, and its name, known to be on the disk. Then a real full disk, on a
+// small tmpfs.
 #include "platform/program_error.h"
 #include "platform/text_file.h"
 #include "register/colour_file.h"
@@ -124,6 +127,8 @@ void TestWriteFaults::everyFault_data() {
 }
 
 void TestWriteFaults::everyFault() {
+    if (!syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
     QFETCH(QString, writer);
     QFETCH(int, kind);
     QFETCH(int, error);
@@ -148,6 +153,7 @@ void TestWriteFaults::everyFault() {
         const QString operation = QString::fromLatin1(syscall_faults::failedOperationName());
         const int operations = syscall_faults::operationsSeen();
         const bool unsynced = syscall_faults::unsyncedDataPutInPlace();
+        const bool folderUnsynced = syscall_faults::renameNotSyncedInFolder();
         syscall_faults::disarm();
         const QString at = QStringLiteral("fault at %1").arg(n);
         const QStringList told =
@@ -156,20 +162,28 @@ void TestWriteFaults::everyFault() {
                  qPrintable(at + QStringLiteral(": told ") + recording.calls.join('|')));
         QCOMPARE(names(dir.path()), filesBefore);
         if (told.isEmpty()) {
-            // Reported as saved: the new content, all of it known to be on the disk. (A fault
-            // in a redundant step, such as QSaveFile's own second sync, may let it through.)
+            // Reported as saved: the new content, all of it known to be on the disk.
             const QByteArray now = dir.read(w.file);
             if (!w.expected.isEmpty())
                 QCOMPARE(now, w.expected);
             QVERIFY2(now != previous,
                      qPrintable(at + QStringLiteral(": saved, yet nothing changed")));
             QVERIFY2(!unsynced, qPrintable(at + QStringLiteral(": put in place unsynced")));
+            QVERIFY2(!folderUnsynced,
+                     qPrintable(at + QStringLiteral(": saved before the folder was synced")));
         } else {
             ++failures;
             if (!reported.contains(operation))
                 reported << operation;
-            QVERIFY2(dir.read(w.file) == previous,
-                     qPrintable(at + QStringLiteral(": the file changed")));
+            const QByteArray now = dir.read(w.file);
+            if (operation == QLatin1String("folder sync")) {
+                // Renamed already: the whole new file, which a power cut might yet undo.
+                QVERIFY2(now != previous, qPrintable(at + QStringLiteral(": not renamed")));
+                if (!w.expected.isEmpty())
+                    QCOMPARE(now, w.expected);
+            } else {
+                QVERIFY2(now == previous, qPrintable(at + QStringLiteral(": the file changed")));
+            }
             if (writer == QLatin1String("register"))
                 QCOMPARE(told.first(), SaveFailed);
             else
@@ -183,11 +197,12 @@ void TestWriteFaults::everyFault() {
             qInfo("%d failing saves (%s), then a save of %d operations went through", failures,
                   qPrintable(reported.join(QStringLiteral(", "))), operations);
             if (Kind(kind) == Kind::FailOperation)
-                QCOMPARE(reported, (QStringList{"open", "write", "sync", "link", "rename"}));
+                QCOMPARE(reported,
+                         (QStringList{"open", "write", "sync", "rename", "folder sync"}));
             break;
         }
         // Undo a save the fault did not stop, so that each try starts from the old file.
-        if (told.isEmpty())
+        if (told.isEmpty() || operation == QLatin1String("folder sync"))
             dir.write(w.file, previous);
         QVERIFY2(n < 1000000, "the save never got through");
     }

@@ -114,7 +114,7 @@ void ColourFileTest::savecolFailureIsRaisedForTheErrorDisplay() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         try {
             form.saveColours();
         } catch (const ProgramError& error) {

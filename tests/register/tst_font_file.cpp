@@ -288,7 +288,7 @@ void FontFileTest::savefFailureIsRaisedForTheErrorDisplay() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         try {
             form.saveFonts();
         } catch (const ProgramError& error) {

@@ -49,9 +49,9 @@ void MainWindowTest::windowIsDesigned() {
     QCOMPARE(f.form->size(), QSize(1038, 676 + 20));
     f.form->layout()->activate();
     QCOMPARE(f.form->statusBar->geometry(), QRect(0, 676, 1038, 20));
-    QCOMPARE(f.form->centralWidget()->geometry(),
-             QRect(0, f.form->menuBar()->sizeHint().height(), 1038,
-                   676 - f.form->menuBar()->sizeHint().height()));
+    // Right under the menu bar as it is laid out (on Windows one pixel taller than its hint).
+    const int menuHeight = f.form->menuBar()->geometry().height();
+    QCOMPARE(f.form->centralWidget()->geometry(), QRect(0, menuHeight, 1038, 676 - menuHeight));
     const QRect inside(0, 0, f.form->width(),
                        f.form->height() - f.form->menuBar()->sizeHint().height() - 20);
     for (QWidget* control :

@@ -243,7 +243,7 @@ void RegisterFileTest::handMadeRegisterLoadsAndSavesBackFieldForField() {
     QVERIFY(ui.messages().isEmpty());
     const QByteArray saved = dir.read("BASE.DAT");
     QCOMPARE(saved.size(), file.size());
-    QVERIFY(!dir.exists("base.dat")); // the file of another letter case is the one replaced
+    QVERIFY(!dir.holdsExactly("base.dat")); // the file of another letter case is the one replaced
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 22; ++i) {
             const int at = r * 1128 + Offsets[i];
@@ -495,7 +495,7 @@ void RegisterFileTest::registerThatCannotBeReadIsMovedAside() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         RecordingDialogs ui;
         MainWindow form;
         messages = ui.messages();
@@ -522,7 +522,7 @@ void RegisterFileTest::saveIntoReadOnlyDirectoryReportsAndKeepsTheFile() {
     {
         Unprivileged nobody;
         if (!nobody.active())
-            QSKIP("running as root and the effective user cannot be changed");
+            QSKIP(Unprivileged::whyNot());
         form.saveRegister();
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

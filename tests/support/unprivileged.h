@@ -1,8 +1,19 @@
 #pragma once
+#include <QtGlobal>
 // CI runs as root, and root may write into a read-only directory. While an Unprivileged
 // lives, the process acts as "nobody" with the group "nogroup" (effective ids and supplementary
 // groups only, so it can come back). The groups matter too: a root-owned directory's group
 // bits would otherwise still apply through group 0.
+#ifdef Q_OS_WIN
+// Windows gives a program no way to take a lesser user's rights for a while and back.
+class Unprivileged {
+public:
+    bool active() const { return false; }
+    static const char* whyNot() {
+        return "Windows has no effective user to change; the test of the user's rights is Linux's";
+    }
+};
+#else
 #include <grp.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -10,6 +21,7 @@
 
 class Unprivileged {
 public:
+    static const char* whyNot() { return "running as root and the effective user cannot be changed"; }
     Unprivileged() : m_uid(::geteuid()), m_gid(::getegid()) {
         if (m_uid != 0)
             return;
@@ -43,3 +55,4 @@ private:
     std::vector<gid_t> m_groups;
     bool m_dropped = false;
 };
+#endif

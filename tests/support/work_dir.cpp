@@ -19,3 +19,7 @@ void WorkDir::write(const QString& name, const QByteArray& bytes) const {
 }
 
 bool WorkDir::exists(const QString& name) const { return QFile::exists(file(name)); }
+
+bool WorkDir::holdsExactly(const QString& name) const {
+    return QDir(path()).entryList(QDir::Files | QDir::Hidden).contains(name);
+}

@@ -14,6 +14,9 @@ public:
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
     bool exists(const QString& name) const;
+    // Whether a file of exactly this name, letter case and all, is in the folder (on Windows
+    // exists() finds "Base.dat" under "base.dat" too).
+    bool holdsExactly(const QString& name) const;
 
 private:
     QTemporaryDir m_dir;

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +20,7 @@ bool hit = false;
 const char* failedOperation = "";
 bool dataSynced = true;
 bool renamedUnsynced = false;
+bool folderUnsynced = false;
 QByteArray unreadable;
 
 template <typename F> F next(const char* name) {
@@ -86,14 +88,25 @@ bool refuseOpen(const char* path, int flags) {
 
 // A file given its name while the bytes last written are not known to be on the disk.
 int putInPlace(bool watched, int result) {
-    if (watched && result == 0 && !dataSynced)
-        renamedUnsynced = true;
+    if (watched && result == 0) {
+        if (!dataSynced)
+            renamedUnsynced = true;
+        folderUnsynced = true;
+    }
     return result;
+}
+
+bool isDirectory(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
 
 namespace syscall_faults {
+bool available() {
+    return true;
+}
 void arm(const Plan& p) {
     plan = p;
     operations = 0;
@@ -102,6 +115,7 @@ void arm(const Plan& p) {
     failedOperation = "";
     dataSynced = true;
     renamedUnsynced = false;
+    folderUnsynced = false;
     armed = true;
 }
 void disarm() {
@@ -118,6 +132,9 @@ const char* failedOperationName() {
 }
 bool unsyncedDataPutInPlace() {
     return renamedUnsynced;
+}
+bool renameNotSyncedInFolder() {
+    return folderUnsynced;
 }
 void failReadsOf(const QByteArray& fileName) {
     unreadable = fileName;
@@ -180,11 +197,14 @@ int fdatasync(int fd) {
 
 int fsync(int fd) {
     const bool watched = fdUnderDirectory(fd);
-    if (watched && failThisOperation("sync"))
+    const bool folder = watched && isDirectory(fd);
+    if (watched && failThisOperation(folder ? "folder sync" : "sync"))
         return -1;
     static const auto real = next<int (*)(int)>("fsync");
     const int result = real(fd);
-    if (watched && result == 0)
+    if (folder && result == 0)
+        folderUnsynced = false;
+    else if (watched && result == 0)
         dataSynced = true;
     return result;
 }
