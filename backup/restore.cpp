@@ -2,6 +2,7 @@
 
 #include "platform/file_names.h"
 #include "platform/safe_write.h"
+#include "register/register_file_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,9 @@ const QByteArray* bytesOf(const Snapshot& snapshot, const QString& name) {
 
 // Makes the register's files those of `wanted`; the first failure's description, or empty.
 QString replaceFiles(const Snapshot& wanted) {
+    if (const RegisterFileStore store; !store.discardJournal())
+        return QStringLiteral("не удалось удалить файл %1")
+            .arg(QFileInfo(store.journalPath()).fileName());
     for (const QString& name : registerFileNames()) {
         const QString path = resolveFileName(name);
         if (const QByteArray* bytes = bytesOf(wanted, name)) {

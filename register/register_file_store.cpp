@@ -57,6 +57,11 @@ QString RegisterFileStore::journalPath() const {
     return resolveFileName(m_registerName + QStringLiteral(".journal"));
 }
 
+bool RegisterFileStore::discardJournal() const {
+    const QString journal = journalPath();
+    return !QFile::exists(journal) || QFile::remove(journal);
+}
+
 void RegisterFileStore::recover() {
     QFile journal(journalPath());
     if (!journal.exists() || journal.size() == 0 || !journal.open(QIODevice::ReadWrite))

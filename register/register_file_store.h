@@ -37,9 +37,14 @@ public:
     bool deleteReceipt(const RegisterRows& rows, int row) override;
     bool replaceAll(const RegisterRows& rows) override;
 
+    QString journalPath() const;
+    // Removes the journal when the register is about to be replaced by other files (a backup
+    // put back): an entry left in it describes the register being replaced, and taken by the
+    // next start over the new one it could patch one of its records. False when it stays.
+    bool discardJournal() const;
+
 private:
     QString registerPath() const;
-    QString journalPath() const;
     // Whether the file holds exactly the table's rows as they were last stored. A file of
     // another size was changed behind the program's back: it is replaced whole, not patched.
     bool holdsStoredTable() const;

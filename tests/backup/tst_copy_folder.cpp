@@ -2,6 +2,8 @@
 // a restore byte for byte, and a disk that fills up in the middle of a copy.
 #include "backup/copy_folder.h"
 #include "backup/restore.h"
+#include "register/register_file_store.h"
+#include "register/register_journal.h"
 #include "tests/backup/register_files.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/work_dir.h"
@@ -35,6 +37,7 @@ private slots:
     void pruningFollowsTheRule();
     void restoreRoundTrip();
     void restoreRemovesFilesTheCopyLacks();
+    void restoredRegisterIsNotPatchedByAnOldJournalEntry();
     void damagedCopyIsNotRestored();
     void fullDiskLeavesRegisterAndOlderCopies();
 };
@@ -211,6 +214,28 @@ void TestCopyFolder::restoreRemovesFilesTheCopyLacks() {
     QVERIFY(restoreCopy(listCopies(copies()).first(), copies(), Morning.addSecs(60)).ok);
     QCOMPARE(fixture::readFiles(dir.path()), old);
     QVERIFY(!dir.exists(QStringLiteral("garant.dat")));
+}
+
+// A journal entry the register's last record save could not wipe describes that register. The
+// copy put back holds an older first record that the entry names as the one it replaces, so
+// the next start, finding the entry, would write the later record over the restored one.
+void TestCopyFolder::restoredRegisterIsNotPatchedByAnOldJournalEntry() {
+    WorkDir dir;
+    using registerfile::RecordSize;
+    const auto old = fixture::registerFiles(5, 0);
+    fixture::writeFiles(dir.path(), old);
+    QVERIFY(copyRegister().ok);
+    const auto now = fixture::registerFiles(5, 1);
+    fixture::writeFiles(dir.path(), now);
+    const QByteArray oldBase = old.value(QStringLiteral("base.dat"));
+    const registerjournal::Entry left{registerjournal::Step::Rewrite, 0,
+                                      now.value(QStringLiteral("base.dat")).left(RecordSize),
+                                      oldBase.left(RecordSize)};
+    dir.write(QStringLiteral("base.dat.journal"), registerjournal::encodeEntry(left));
+
+    QVERIFY(restoreCopy(listCopies(copies()).first(), copies(), Morning.addSecs(60)).ok);
+    RegisterFileStore().recover(); // what the next start does before reading the register
+    QCOMPARE(dir.read(QStringLiteral("base.dat")), oldBase);
 }
 
 void TestCopyFolder::damagedCopyIsNotRestored() {
