@@ -1,5 +1,6 @@
 #include "register/register_file_store.h"
 
+#include "platform/durable_files.h"
 #include "platform/file_names.h"
 #include "platform/safe_write.h"
 #include "register/receipt_table.h"
@@ -180,9 +181,13 @@ bool RegisterFileStore::writeRecordJournaled(const Entry& given, QFile& file) {
     if (entry.step == Step::Rewrite && !readRecordAt(file, entry.offset, entry.before))
         return false;
     QFile journal(journalPath());
+    const bool newJournal = !journal.exists();
     if (!journal.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
-    if (!writeSyncedAt(journal, 0, encodeEntry(entry))) {
+    // A journal just made is on the disk only once its folder's names are: without that, a
+    // power cut could take the entry away with the name while the record is half written.
+    if (!writeSyncedAt(journal, 0, encodeEntry(entry)) ||
+        (newJournal && !syncFolderToDisk(QFileInfo(journal).absolutePath()).isEmpty())) {
         wipeEntry(journal);
         return false;
     }

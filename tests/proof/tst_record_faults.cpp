@@ -56,6 +56,8 @@ class TestRecordFaults : public QObject {
 private slots:
     void everyFault_data();
     void everyFault();
+    void newJournalWaitsForItsFolder_data();
+    void newJournalWaitsForItsFolder();
 };
 
 void TestRecordFaults::everyFault_data() {
@@ -113,11 +115,10 @@ void TestRecordFaults::everyFault() {
                 reported << operation;
             // Either put back, or its complete entry is left for the next start, or (a whole
             // replacement whose folder sync failed, after the rename) the whole new file.
-            QVERIFY2(dir.read(Register) == previous ||
-                         registerjournal::decodeEntry(dir.read(Journal)) ||
-                         (operation == QLatin1String("folder sync") &&
-                          dir.read(Register) == c.expected),
-                     qPrintable(at + ": the register changed and no journal entry says how"));
+            QVERIFY2(
+                dir.read(Register) == previous || registerjournal::decodeEntry(dir.read(Journal)) ||
+                    (operation == QLatin1String("folder sync") && dir.read(Register) == c.expected),
+                qPrintable(at + ": the register changed and no journal entry says how"));
             const QByteArray restarted = afterRestart(dir);
             QVERIFY2(restarted == previous || restarted == c.expected,
                      qPrintable(at + ": after a restart neither the register before nor after"));
@@ -141,6 +142,44 @@ void TestRecordFaults::everyFault() {
         }
         QVERIFY2(n < 100000, "the save never got through");
     }
+}
+
+// The first record save of a folder makes the journal. Its entry is worth nothing after a
+// power cut unless the folder's names are on the disk too: that sync is one of the save's
+// steps, and its failure is a failed save that leaves the register as it was.
+void TestRecordFaults::newJournalWaitsForItsFolder_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"new receipt", "edited receipt", "printed mark"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestRecordFaults::newJournalWaitsForItsFolder() {
+    QFETCH(QString, change);
+    MemoryWorkDir dir;
+    QVERIFY(dir.isValid());
+    ReceiptTable before;
+    sample::fillTable(before, 4);
+    const sample::RecordChange c = sample::recordChange(change);
+    const QByteArray root = QDir(dir.path()).canonicalPath().toLocal8Bit();
+    bool folderSyncFailed = false;
+    for (long long n = 0;; ++n) {
+        std::unique_ptr<RegisterFileStore> store = startedStore(dir, before);
+        QVERIFY(QFile::remove(QDir(dir.path()).filePath(Journal)));
+        syscall_faults::arm({root, Kind::FailOperation, n, EIO});
+        const bool saved = c.save(*store, c.rows());
+        const bool hit = syscall_faults::faultHit();
+        const bool atFolderSync =
+            syscall_faults::failedOperationName() == QByteArray("folder sync");
+        syscall_faults::disarm();
+        if (!hit)
+            break;
+        if (atFolderSync) {
+            folderSyncFailed = true;
+            QVERIFY2(!saved, "a save was reported done with its journal's name not on the disk");
+            QCOMPARE(dir.read(Register), sample::registerBytes(4));
+        }
+    }
+    QVERIFY2(folderSyncFailed, "the new journal's folder was never synced");
 }
 
 QTEST_GUILESS_MAIN(TestRecordFaults)
