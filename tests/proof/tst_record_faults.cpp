@@ -54,11 +54,17 @@ QByteArray afterRestart(const MemoryWorkDir& dir) {
 class TestRecordFaults : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void everyFault_data();
     void everyFault();
     void newJournalWaitsForItsFolder_data();
     void newJournalWaitsForItsFolder();
 };
+
+void TestRecordFaults::initTestCase() {
+    if (!syscall_faults::available())
+        QSKIP(syscall_faults::Unavailable);
+}
 
 void TestRecordFaults::everyFault_data() {
     QTest::addColumn<QString>("change");
