@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite.
 # With CI=true it also runs the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# gives every fuzzer a bounded run, and builds the Windows program and runs its suite under
-# Wine (scripts/windows/test.sh; ZAVLIN_WINDOWS=1 asks for that stage without CI, =0 leaves
-# it out); the plain suite runs last so its summary ends the log.
+# and gives every fuzzer a bounded run. ZAVLIN_WINDOWS=1 also builds the Windows program and
+# runs its suite under Wine (scripts/windows/test.sh): not yet part of CI, since with many
+# tests side by side under Wine some of them hang (see the README). The plain suite runs last
+# so its summary ends the log.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -30,9 +31,10 @@ if [ "${CI:-}" = "true" ]; then
   fi
 fi
 
-if [ "${ZAVLIN_WINDOWS:-${CI:-}}" = "true" ] || [ "${ZAVLIN_WINDOWS:-}" = "1" ]; then
+if [ "${ZAVLIN_WINDOWS:-}" = "1" ]; then
   echo "== windows: cross build, installer and whole test suite under Wine"
-  ZAVLIN_JOBS=${ZAVLIN_CI_JOBS:-$(nproc)} "$root/scripts/windows/test.sh" \
+  # Four Wine tests side by side is what the suite has been seen to pass with.
+  ZAVLIN_JOBS=${ZAVLIN_WINDOWS_JOBS:-4} "$root/scripts/windows/test.sh" \
     || failed+=("windows build or test suite")
 fi
 
