@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs the whole test suite.
 # With CI=true it also runs the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and gives every fuzzer a bounded run. ZAVLIN_WINDOWS=1 also builds the Windows program and
-# runs its suite under Wine (scripts/windows/test.sh): not yet part of CI, since with many
-# tests side by side under Wine some of them hang (see the README). The plain suite runs last
+# runs its suite under Wine (scripts/windows/test.sh): not yet part of CI, since some of its
+# tests hang under Wine (see the README). The plain suite runs last
 # so its summary ends the log.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
