@@ -188,6 +188,25 @@ inline QSizeF printCornerProbe(QPrinter& printer) {
     return size;
 }
 
+// What the corner probe must leave on an A4 sheet (595.3 x 841.9 points) whose whole area is
+// printable: W and H the sheet's, within `tolerance` points, and ink from its very corner to
+// its right edge. Failures are reported through QTest; a caller that goes on after it checks
+// QTest::currentTestFailed().
+inline void verifyProbeAtTheSheetsCorner(const QSizeF& area, const QRectF& ink, double tolerance) {
+    QVERIFY2(std::abs(area.width() - 595.3) < tolerance &&
+                 std::abs(area.height() - 841.9) < tolerance,
+             qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
+    const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
+                             .arg(ink.left())
+                             .arg(ink.top())
+                             .arg(ink.right())
+                             .arg(ink.bottom());
+    // The letters' own side bearing and the room above a capital are all that lie between
+    // them and the corner; the line is cut at most one letter (3.3 pt) before the edge.
+    QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));
+    QVERIFY2(ink.right() > 590.0 && ink.right() <= 595.3, qPrintable(seen));
+}
+
 inline bool toolsPresent() {
     return havePdfToText() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }

@@ -207,19 +207,8 @@ void PrintDialogTest::firstSegmentAtTheTopLeftOfThePrintableArea() {
     if (!margins.isNull())
         printer.setPageMargins(margins, QPageLayout::Millimeter);
     const QSizeF area = receipt_check::printCornerProbe(printer);
-    // A4 is 595.3 x 841.9 points.
-    QVERIFY2(std::abs(area.width() - 595.3) < 0.5 && std::abs(area.height() - 841.9) < 0.5,
-             qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
     const QRectF ink = receipt_check::inkBounds(dir.file(QStringLiteral("corner.pdf")), 1);
-    const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
-                             .arg(ink.left())
-                             .arg(ink.top())
-                             .arg(ink.right())
-                             .arg(ink.bottom());
-    // The letters' own side bearing and the room above a capital are all that lie between
-    // them and the corner; the line is cut at most one letter (3.3 pt) before the edge.
-    QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));
-    QVERIFY2(ink.right() > 590.0 && ink.right() <= 595.3, qPrintable(seen));
+    receipt_check::verifyProbeAtTheSheetsCorner(area, ink, 0.5);
 }
 
 void PrintDialogTest::printerThatCannotOpenIsNotValid() {

@@ -114,15 +114,7 @@ void ReceiptCupsTest::jobStartsAtTheCornerOfTheSheet() {
     QVERIFY2(!pdf.isEmpty(), qPrintable(cups.whyNot));
     const QRectF ink = inkBounds(pdf, 1);
     QFile::remove(pdf);
-    QVERIFY2(std::abs(area.width() - 595.3) < 1.0 && std::abs(area.height() - 841.9) < 1.0,
-             qPrintable(QStringLiteral("W x H: %1 x %2 pt").arg(area.width()).arg(area.height())));
-    const QString seen = QStringLiteral("ink from (%1, %2) to (%3, %4) pt")
-                             .arg(ink.left())
-                             .arg(ink.top())
-                             .arg(ink.right())
-                             .arg(ink.bottom());
-    QVERIFY2(ink.left() < 2.0 && ink.top() < 5.0, qPrintable(seen));
-    QVERIFY2(ink.right() > 590.0 && ink.right() <= 595.3, qPrintable(seen));
+    verifyProbeAtTheSheetsCorner(area, ink, 1.0);
 }
 
 // A CUPS queue makes the copies itself: two copies chosen give the two pages of two receipts,
