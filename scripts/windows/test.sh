@@ -9,5 +9,7 @@ cd "$root"
 "$root/scripts/windows/build.sh"
 jobs=${ZAVLIN_JOBS:-4}
 export WINEDEBUG=-all
+run="$root/build/windows/wine-run"
+trap '[ ! -x "$run" ] || "$run" --stop' EXIT
 xvfb-run -a -s '-screen 0 1280x1024x24' \
   ctest --test-dir build/windows --parallel "$jobs" --output-on-failure
