@@ -7,7 +7,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include <cerrno>
@@ -23,6 +22,29 @@ const QString ManifestName = QStringLiteral("manifest.txt");
 const QString UnfinishedPrefix = QStringLiteral(".неполная ");
 const QString BeforeRestoreSuffix = QStringLiteral(" до восстановления");
 const QString MinuteFormat = QStringLiteral("yyyy-MM-dd HH-mm");
+
+bool allAsciiDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// The minute of a copy's name, in MinuteFormat: "2026-12-22 09-30".
+std::optional<QDateTime> parseMinute(QStringView text) {
+    static constexpr QStringView Shape = u"dddd-dd-dd dd-dd"; // d: a digit
+    if (text.size() != Shape.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (Shape[i] == u'd' ? !allAsciiDigits(text.mid(i, 1)) : text[i] != Shape[i])
+            return std::nullopt;
+    const auto number = [text](qsizetype from, qsizetype length) {
+        return text.mid(from, length).toInt();
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    const QTime minute(number(11, 2), number(14, 2));
+    if (!day.isValid() || !minute.isValid())
+        return std::nullopt;
+    return QDateTime(day, minute);
+}
 
 QString systemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -269,20 +291,30 @@ QString folderNameOf(const CopyName& name) {
     return text;
 }
 
+// A copy's name is read by hand, not with a regular expression: copies are listed on worker
+// threads, and on Windows a thread that has matched a regular expression can crash as it
+// ends (the MinGW runtime frees Qt's thread-local JIT stack before its destructor runs).
 std::optional<CopyName> parseFolderName(const QString& folderName) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2})(?: \\((\\d{1,4})\\))?(%1)?$")
-            .arg(BeforeRestoreSuffix));
-    const QRegularExpressionMatch match = pattern.match(folderName);
-    if (!match.hasMatch())
+    const QStringView name(folderName);
+    const std::optional<QDateTime> made = parseMinute(name.left(MinuteFormat.size()));
+    if (!made)
         return std::nullopt;
-    const QDateTime made = QDateTime::fromString(match.captured(1), MinuteFormat);
-    if (!made.isValid())
+    QStringView rest = name.mid(MinuteFormat.size());
+    int serial = 1;
+    if (rest.startsWith(u" (")) { // " (2)" and on: serial 1 is never written
+        const qsizetype close = rest.indexOf(u')');
+        const QStringView digits = rest.mid(2, close - 2);
+        if (close < 0 || digits.isEmpty() || digits.size() > 4 || !allAsciiDigits(digits))
+            return std::nullopt;
+        serial = digits.toInt();
+        if (serial < 2)
+            return std::nullopt;
+        rest = rest.mid(close + 1);
+    }
+    const bool beforeRestore = rest == BeforeRestoreSuffix;
+    if (!rest.isEmpty() && !beforeRestore)
         return std::nullopt;
-    const int serial = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
-    if (serial < 1 || (serial == 1 && !match.captured(2).isEmpty()))
-        return std::nullopt;
-    return CopyName{made, serial, !match.captured(3).isEmpty()};
+    return CopyName{*made, serial, beforeRestore};
 }
 
 QList<CopyInfo> listCopies(const QString& folder, Check check) {

@@ -57,6 +57,15 @@ void TestCopyFolder::folderNames_data() {
     QTest::newRow("serial one is never written")
         << "2026-12-22 09-30 (1)" << false << QDateTime() << 0 << false;
     QTest::newRow("no such day") << "2026-02-30 09-30" << false << QDateTime() << 0 << false;
+    QTest::newRow("no such minute") << "2026-12-22 24-00" << false << QDateTime() << 0 << false;
+    QTest::newRow("four-digit serial")
+        << "2026-12-22 09-30 (9999)" << true << at << 9999 << false;
+    QTest::newRow("five-digit serial")
+        << "2026-12-22 09-30 (10000)" << false << QDateTime() << 0 << false;
+    QTest::newRow("serial not closed") << "2026-12-22 09-30 (2" << false << QDateTime() << 0
+                                       << false;
+    QTest::newRow("words after the minute")
+        << "2026-12-22 09-30 копия" << false << QDateTime() << 0 << false;
     QTest::newRow("unfinished") << ".неполная 2026-12-22 09-30" << false << QDateTime() << 0
                                 << false;
     QTest::newRow("anything else") << "Мои копии" << false << QDateTime() << 0 << false;

@@ -18,6 +18,7 @@ class TestCopyRace : public QObject {
 private slots:
     void copiesRacingReplacingSaves();
     void snapshotsRacingInPlaceWrites();
+    void copiesMadeOnThreadsThatEnd();
 };
 
 void TestCopyRace::copiesRacingReplacingSaves() {
@@ -81,6 +82,33 @@ void TestCopyRace::snapshotsRacingInPlaceWrites() {
     }
     writer.join();
     QVERIFY(snapshots > 0);
+}
+
+// Copies are made and listed on worker threads that come and go. On Windows a thread that
+// had used a regular expression could crash as it ended (the MinGW runtime frees Qt's
+// thread-local JIT stack before its destructor reads it), so the copies must not need one.
+void TestCopyRace::copiesMadeOnThreadsThatEnd() {
+    WorkDir dir;
+    fixture::writeFiles(dir.path(), fixture::registerFiles(20));
+    const QString folder = dir.file(copiesFolderName());
+    const Snapshot snapshot = takeSnapshot();
+    const QDateTime first(QDate(2026, 12, 1), QTime(9, 0));
+    for (int day = 0; day < 100; ++day) {
+        QStringList problems;
+        std::thread worker([&] { // as the keeper's worker does once a day
+            const QDateTime now = first.addDays(day);
+            const CopyResult copy = writeCopy(folder, snapshot, now);
+            if (!copy.ok)
+                problems << copy.error;
+            pruneCopies(folder, now.date());
+            for (const CopyInfo& listed : listCopies(folder, Check::Sizes))
+                if (listed.damaged)
+                    problems << listed.problem;
+        });
+        worker.join();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(!listCopies(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCopyRace)
