@@ -30,4 +30,4 @@ set(ZAVLIN_WINE_WINDOWED_TESTS
     settings_tst_general_settings settings_tst_receipt_settings
     printing_tst_card_prompt printing_tst_receipt_prompt
     intake_tst_edit_issue_dialog intake_tst_new_receipt_dialog
-    reports_tst_report_window)
+    reports_tst_report_window app_tst_program_end)
