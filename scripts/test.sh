@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite.
 # With CI=true it also runs the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and gives every fuzzer a bounded run. ZAVLIN_WINDOWS=1 also builds the Windows program and
-# runs its suite under Wine (scripts/windows/test.sh): not yet part of CI, since some of its
-# tests hang under Wine (see the README). The plain suite runs last
-# so its summary ends the log.
+# gives every fuzzer a bounded run, and builds the Windows program and runs its suite under
+# Wine (scripts/windows/test.sh); ZAVLIN_WINDOWS=1 adds that last stage to a plain run too
+# (a first one builds Qt for Windows, see the README). The plain suite runs last so its
+# summary ends the log.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -31,9 +31,8 @@ if [ "${CI:-}" = "true" ]; then
   fi
 fi
 
-if [ "${ZAVLIN_WINDOWS:-}" = "1" ]; then
+if [ "${CI:-}" = "true" ] || [ "${ZAVLIN_WINDOWS:-}" = "1" ]; then
   echo "== windows: cross build, installer and whole test suite under Wine"
-  # Four Wine tests side by side is what the suite has been seen to pass with.
   ZAVLIN_JOBS=${ZAVLIN_WINDOWS_JOBS:-4} "$root/scripts/windows/test.sh" \
     || failed+=("windows build or test suite")
 fi
