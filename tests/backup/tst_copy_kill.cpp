@@ -92,6 +92,10 @@ bool killAtRandom(std::mt19937& random, Child child, const std::function<bool()>
 } // namespace
 #endif
 
+#ifdef Q_OS_WIN
+const char* const NoForkOnWindows = "the copying child is made with fork(), which Windows lacks";
+#endif
+
 class TestCopyKill : public QObject {
     Q_OBJECT
 private slots:
@@ -101,7 +105,7 @@ private slots:
 
 void TestCopyKill::killedCopiesNeverLookFinished() {
 #ifdef Q_OS_WIN
-    QSKIP("the copying child is made with fork(), which Windows lacks");
+    QSKIP(NoForkOnWindows);
 #else
     QTemporaryDir work;
     const QString registerDir = work.filePath(QStringLiteral("register"));
@@ -162,7 +166,7 @@ void TestCopyKill::killedCopiesNeverLookFinished() {
 // interrupted restore, is one of the two copies whole, never some files of each.
 void TestCopyKill::killedRestoresAreFinishedAtTheNextStart() {
 #ifdef Q_OS_WIN
-    QSKIP("the copying child is made with fork(), which Windows lacks");
+    QSKIP(NoForkOnWindows);
 #else
     QTemporaryDir work;
     const QString registerDir = work.filePath(QStringLiteral("register"));

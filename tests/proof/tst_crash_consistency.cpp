@@ -208,6 +208,12 @@ Model sampleModel(int receipts) {
 } // namespace
 #endif
 
+#ifdef Q_OS_WIN
+const char* const NoForkOnWindows =
+    "the saving child is made with fork(), which Windows lacks; the Windows replacement is one "
+    "MoveFileEx, checked with the old file held open in tst_safe_write";
+#endif
+
 class TestCrashConsistency : public QObject {
     Q_OBJECT
 private slots:
@@ -217,8 +223,7 @@ private slots:
 
 void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
 #ifdef Q_OS_WIN
-    QSKIP("the saving child is made with fork(), which Windows lacks; the Windows replacement "
-          "is one MoveFileEx, checked with the old file held open in tst_safe_write");
+    QSKIP(NoForkOnWindows);
 #else
     MemoryWorkDir dir;
     QVERIFY(dir.isValid());
@@ -308,8 +313,7 @@ void TestCrashConsistency::killedSavesLeaveALoadableRegister() {
 
 void TestCrashConsistency::killedChangesLeaveTheRegisterBeforeOrAfter() {
 #ifdef Q_OS_WIN
-    QSKIP("the saving child is made with fork(), which Windows lacks; the Windows replacement "
-          "is one MoveFileEx, checked with the old file held open in tst_safe_write");
+    QSKIP(NoForkOnWindows);
 #else
     MemoryWorkDir dir;
     QVERIFY(dir.isValid());
