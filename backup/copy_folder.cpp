@@ -23,9 +23,12 @@ const QString UnfinishedPrefix = QStringLiteral(".неполная ");
 const QString BeforeRestoreSuffix = QStringLiteral(" до восстановления");
 const QString MinuteFormat = QStringLiteral("yyyy-MM-dd HH-mm");
 
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 bool allAsciiDigits(QStringView text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
 // The minute of a copy's name, in MinuteFormat: "2026-12-22 09-30".
@@ -34,7 +37,7 @@ std::optional<QDateTime> parseMinute(QStringView text) {
     if (text.size() != Shape.size())
         return std::nullopt;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (Shape[i] == u'd' ? !allAsciiDigits(text.mid(i, 1)) : text[i] != Shape[i])
+        if (Shape[i] == u'd' ? !isAsciiDigit(text[i]) : text[i] != Shape[i])
             return std::nullopt;
     const auto number = [text](qsizetype from, qsizetype length) {
         return text.mid(from, length).toInt();

@@ -54,8 +54,8 @@ void ProgramEndTest::closedProgramEndsAndLetsGoOfTheRegister() {
     QTRY_VERIFY_WITH_TIMEOUT(showsAWindow(program.processId()), 60000);
     QVERIFY(!RegisterLock::acquire(dir.path())); // the program holds its register
     // The start-up copy is made on a worker thread: the end comes after threads have run.
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture::folderNames(dir.file(backup::copiesFolderName())).isEmpty(),
-                             60000);
+    const QString copies = dir.file(backup::copiesFolderName());
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture::folderNames(copies).isEmpty(), 60000);
 
     // What the title bar's close button and Alt+F4 send to the window.
     program.terminate();
